@@ -33,7 +33,14 @@ TDataStore::TDataStore(const QString &rootName, const QString &fileName)
         return;
     } catch (const EStoreError &e) {
         config_.reset();
-        setAside(fileName, e.message());
+        if (e.refused()) {
+            // Not ours to touch: neither set aside nor overwritten.
+            refused_ = e.message();
+            recovery_ = QStringLiteral("%1. It has not been read and will not be overwritten.").arg(refused_);
+            writable_ = false;
+        } else {
+            setAside(fileName, e.message());
+        }
     }
     // The second attempt starts from a missing file.
     config_ = std::make_unique<TXMLConfig>(rootName, fileName, false);

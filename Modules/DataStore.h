@@ -3,7 +3,9 @@
 // starts empty under the same name.  If the trash cannot take it, the file is
 // kept beside the new one under a backup name and RecoveryMessage() says so;
 // if even that fails, the store is left unable to write, so that the
-// unreadable file is never overwritten.
+// unreadable file is never overwritten.  A file the store refuses to read
+// (a pipe, a device, a file far too large) is left where it is, and the
+// store starts empty and writes nothing.
 #pragma once
 
 #include "Modules/XMLConfig.h"
@@ -33,6 +35,10 @@ public:
     QString RecoveryMessage() const { return recovery_; }
     // Where the unreadable file went (the trash or the backup name).
     QString SetAsidePath() const { return setAside_; }
+    // Empty unless the file was refused unread (not a regular file, or too
+    // large); then it names the file and the reason.  A refused file is
+    // left as it is: the store starts empty and writes nothing.
+    QString Refused() const { return refused_; }
 
     // Moves a file to the freedesktop trash.  Makes sure the XDG data folder
     // exists first: without it Qt 6.4 "trashes" into ./files/ under the
@@ -45,6 +51,7 @@ private:
     std::unique_ptr<TXMLConfig> config_;
     QString recovery_;
     QString setAside_;
+    QString refused_;
     bool writable_ = true;
 };
 

@@ -5,6 +5,12 @@
 #include <QSaveFile>
 
 #include <bit>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zembrik {
 
@@ -32,6 +38,73 @@ bool SaveFileAtomically(const QString &fileName, const QByteArray &bytes, QStrin
     if (!file.commit())
         return fail(QStringLiteral("%1: %2").arg(fileName, file.errorString()));
     return true;
+}
+
+QString FileSizeText(qint64 bytes)
+{
+    if (bytes < 1000)
+        return QStringLiteral("%1 bytes").arg(bytes);
+    if (bytes < 1000 * 1000)
+        return QStringLiteral("%1 kB").arg(double(bytes) / 1000, 0, 'f', bytes < 10 * 1000 ? 1 : 0);
+    if (bytes < qint64(1000) * 1000 * 1000)
+        return QStringLiteral("%1 MB").arg(double(bytes) / 1e6, 0, 'f', bytes < 10 * 1000 * 1000 ? 1 : 0);
+    return QStringLiteral("%1 GB").arg(double(bytes) / 1e9, 0, 'f', 1);
+}
+
+TReadRefusal ReadRegularFile(const QString &fileName, qint64 maxBytes, QByteArray *bytes, QString *error)
+{
+    auto refuse = [&](TReadRefusal why, const QString &text) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fileName), text);
+        bytes->clear();
+        return why;
+    };
+    const QByteArray path = QFile::encodeName(fileName);
+    // O_NONBLOCK: opening a named pipe would otherwise wait for a writer.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int e = errno;
+        return refuse(e == ENOENT ? TReadRefusal::Missing : TReadRefusal::Unreadable,
+                      QString::fromLocal8Bit(std::strerror(e)));
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return refuse(TReadRefusal::Unreadable, QString::fromLocal8Bit(std::strerror(errno)));
+    if (S_ISDIR(st.st_mode))
+        return refuse(TReadRefusal::NotRegular, QStringLiteral("is a folder, not a file"));
+    if (!S_ISREG(st.st_mode))
+        return refuse(TReadRefusal::NotRegular, QStringLiteral("is not a regular file (a pipe, a device or a socket)"));
+    auto tooLarge = [&](qint64 size) {
+        return refuse(TReadRefusal::TooLarge, QStringLiteral("the file is %1, larger than the %2 this program reads")
+                                                  .arg(FileSizeText(size), FileSizeText(maxBytes)));
+    };
+    if (st.st_size > maxBytes)
+        return tooLarge(st.st_size);
+    bytes->resize(qsizetype(st.st_size));
+    qint64 got = 0;
+    for (;;) {
+        if (got == bytes->size()) {
+            if (got > maxBytes)
+                return tooLarge(got);
+            bytes->resize(qsizetype(std::min<qint64>(maxBytes + 1, got + 64 * 1024)));
+            if (got == bytes->size())
+                return tooLarge(got);
+        }
+        const ssize_t n = ::read(fd, bytes->data() + got, size_t(bytes->size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return refuse(TReadRefusal::Unreadable, QString::fromLocal8Bit(std::strerror(errno)));
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes->resize(qsizetype(got));
+    return TReadRefusal::None;
 }
 
 namespace {

@@ -14,6 +14,25 @@ namespace zembrik {
 // is left as it was and error (when given) names the file and the cause.
 bool SaveFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error = nullptr);
 
+// Why ReadRegularFile gave no bytes.
+enum class TReadRefusal {
+    None,       // read
+    Missing,    // no such file
+    Unreadable, // exists but cannot be opened or read (permissions, I/O)
+    NotRegular, // a folder, a pipe, a device (also through a link)
+    TooLarge,   // larger than the limit
+};
+
+// Reads a whole regular file of at most maxBytes bytes.  Never blocks on a
+// pipe or a device: the file is opened without waiting, and anything but a
+// regular file is refused before a byte is read; a file that grows past
+// the limit while it is read is refused as well.  On a refusal error (when
+// given) names the file and the reason, in words for the user.
+TReadRefusal ReadRegularFile(const QString &fileName, qint64 maxBytes, QByteArray *bytes, QString *error = nullptr);
+
+// "512 bytes", "70 kB", "1.5 MB": a file size for messages.
+QString FileSizeText(qint64 bytes);
+
 // What a controller report says was hit, in the drum kit's terms.
 struct TDrumPadStates {
     bool RedPad = false;

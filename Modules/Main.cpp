@@ -563,9 +563,19 @@ void TformMain::RecallMapFile(const QString &name)
 {
     if (name.isEmpty())
         return;
+    // Read into a copy first: a file refused unread leaves the maps, the
+    // grid and the status as they were.
+    TNoteMaps loaded = editor_.NoteMaps;
+    const TMapFileResult result = LoadMapFile(name, loaded, Layout());
+    if (!result.ok) {
+        ShowStatus(QStringLiteral("The map file was not read."));
+        prompter_.Error(
+            QStringLiteral("The map file cannot be read:\n%1\n\nYour maps are unchanged.").arg(result.error));
+        return;
+    }
     TEditorStep step(editor_, QStringLiteral("Get Map from File"));
     SetMapStatus(MapStatus() | msUpdating);
-    const TMapFileResult result = LoadMapFile(name, editor_.NoteMaps, Layout());
+    editor_.NoteMaps = loaded;
     setWindowTitle(kApplicationTitle + QStringLiteral(" - ") + name);
     editor_.ShowMap(CurrentMap());
     editor_.MarkDuplicates(CurrentMap());

@@ -1,11 +1,13 @@
 #include "cli/Cli.h"
 
+#include "Modules/GeneralLib.h"
 #include "cli/LogDecoder.h"
 #include "device/Connection.h"
 #include "device/DeviceLink.h"
 #include "device/HidrawPlatform.h"
 #include "device/JvHid.h"
 #include "device/NullConnectionView.h"
+#include "maps/MapBackups.h"
 #include "maps/MapFile.h"
 #include "maps/MapTransfer.h"
 #include "maps/NoteMaps.h"
@@ -458,27 +460,41 @@ int TRun::storeMap(const TArgs &a)
     const QString file = mapFileName(a.positional.first());
     // The file is checked before anything goes to the box: a file that
     // cannot be read must not empty the box's maps.
-    const QFileInfo fi(file);
-    if (!fi.exists())
+    QByteArray bytes;
+    QString why;
+    switch (ReadRegularFile(file, XmlFileStorage::MaxFileBytes, &bytes, &why)) {
+    case TReadRefusal::None:
+        break;
+    case TReadRefusal::Missing:
         return fail(QStringLiteral("%1: no such file").arg(file));
-    if (fi.isDir())
-        return fail(QStringLiteral("%1: is a folder").arg(file));
+    default:
+        return fail(why);
+    }
     {
         XmlFileStorage check;
         try {
-            check.SetFileName(file);
+            check.Parse(bytes);
         } catch (const EStoreError &e) {
-            return fail(e.message());
+            return fail(QStringLiteral("%1: %2").arg(file, e.message()));
         }
         if (check.DocumentRootName() != QStringLiteral("Configuration"))
             return fail(QStringLiteral("%1: not a MIDI Zembrik map file (its root element is %2)")
                             .arg(file, check.DocumentRootName()));
+        // A document of our root that holds no map (the settings file, an
+        // empty document) would empty both of the box's maps: the window
+        // shows such a file as empty maps first, here nobody would see it.
+        bool holdsMap = check.ReadInteger(QStringLiteral("formMain\\editNote10_Text"), -1) != -1;
+        for (int m = 0; m < MaxMaps; ++m)
+            holdsMap = holdsMap || check.ValueExists(QStringLiteral("Map%1").arg(m));
+        if (!holdsMap)
+            return fail(
+                QStringLiteral("%1: not a MIDI Zembrik map file (it holds no map); nothing was stored").arg(file));
     }
     // Reading a map file through the store writes it back; the user's file
-    // is only read, so a private copy is loaded.
+    // is only read, so a private copy of what was checked is loaded.
     QTemporaryDir scratch;
     const QString copy = scratch.filePath(QStringLiteral("load.map"));
-    if (!scratch.isValid() || !QFile::copy(file, copy))
+    if (!scratch.isValid() || !SaveFileAtomically(copy, bytes))
         return fail(QStringLiteral("%1: cannot be read").arg(file));
     if (int rc = connect())
         return rc;
@@ -506,8 +522,24 @@ int TRun::storeMap(const TArgs &a)
             for (int s = 0; s < MaxNotesPerOutput; ++s)
                 maps.Set(m, o, s, row[s]);
         }
+    // What the box held is kept first, where the window keeps its backups:
+    // no store without a way back.
+    TMapBackups backups(options.backupFolder.isEmpty() ? TMapBackups::DefaultFolder() : options.backupFolder);
+    const TMapLayout layout{g.maps, g.outputs, g.notesPerOutput, box->ActiveMap()};
+    TNoteMaps held;
+    if (int rc = runTransfer([&](TMapTransfer &t) { t.ReadMaps(held, g.maps, g.outputs, g.notesPerOutput); }))
+        return rc;
+    QString heldPath;
+    if (const TMapFileResult kept =
+            backups.Write(held, layout, TBackupDirection::FromBox, QDateTime::currentDateTime(), &heldPath);
+        !kept.ok)
+        return fail(
+            QStringLiteral("the maps on the box could not be backed up (%1); nothing was stored").arg(kept.error));
+    err << QStringLiteral("The maps the box held are kept in %1").arg(heldPath) << Qt::endl;
     if (int rc = runTransfer([&](TMapTransfer &t) { t.WriteMaps(maps, mapCount, g.outputs, g.notesPerOutput); }))
         return rc;
+    if (const TMapFileResult kept = backups.Write(maps, layout, TBackupDirection::ToBox); !kept.ok)
+        err << kProgram << ": warning: " << kept.error << Qt::endl;
     out << QStringLiteral("%1 %2 from %3 stored on %4")
                .arg(mapCount)
                .arg(mapCount == 1 ? QStringLiteral("map") : QStringLiteral("maps"))

@@ -36,6 +36,9 @@ struct TCliOptions {
     // "log": the descriptor behind out, watched for a reader that went away
     // (a closed pipe); -1: none.
     int outFd = -1;
+    // "store-map": where the maps the box held are kept before they are
+    // overwritten; empty: the window's backups folder.
+    QString backupFolder;
 };
 
 // args: the arguments after the program name.

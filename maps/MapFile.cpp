@@ -53,6 +53,12 @@ TMapFileResult LoadMapFile(const QString &fileName, TNoteMaps &maps, const TMapL
 {
     TMapFileResult result;
     TDataStore store(kRoot, fileName);
+    if (!store.Refused().isEmpty()) {
+        // Nothing was read: the maps stay as they are.
+        result.ok = false;
+        result.error = store.Refused();
+        return result;
+    }
     result.recovery = store.RecoveryMessage();
     const int outputs = bounded(layout.outputs, MaxOutputs);
     const int notes = bounded(layout.notesPerOutput, MaxNotesPerOutput);

@@ -20,7 +20,7 @@ struct TMapLayout {
 
 struct TMapFileResult {
     bool ok = true;
-    QString error;    // why a save failed
+    QString error;    // why a save failed, or why a file was refused unread
     QString recovery; // an unreadable file was set aside: where it went
     bool legacy = false;
 };

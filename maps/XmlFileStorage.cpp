@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -16,18 +17,65 @@ struct XmlFileStorage::Node {
     QString value;
     std::vector<std::unique_ptr<Node>> children;
 
+    // The first child of a name, without regard to letter case.  Long
+    // lists (a custom chart of many entries) get an index, so that writing
+    // n entries stays linear.
     Node *child(const QString &n) const
     {
-        for (const auto &c : children)
-            if (c->name.compare(n, Qt::CaseInsensitive) == 0)
-                return c.get();
-        return nullptr;
+        if (children.size() < kIndexFrom) {
+            for (const auto &c : children)
+                if (c->name.compare(n, Qt::CaseInsensitive) == 0)
+                    return c.get();
+            return nullptr;
+        }
+        if (index.isEmpty())
+            for (const auto &c : children)
+                emplaceFirst(c.get());
+        return index.value(n.toCaseFolded(), nullptr);
     }
+    Node *add(std::unique_ptr<Node> c)
+    {
+        Node *p = c.get();
+        if (!index.isEmpty())
+            emplaceFirst(p);
+        children.push_back(std::move(c));
+        return p;
+    }
+    bool removeChild(const Node *c)
+    {
+        for (auto it = children.begin(); it != children.end(); ++it)
+            if (it->get() == c) {
+                children.erase(it);
+                index.clear();
+                return true;
+            }
+        return false;
+    }
+    void clearChildren()
+    {
+        children.clear();
+        index.clear();
+    }
+
+    // The first child of a name keeps its place in the index.
+    void emplaceFirst(Node *c) const
+    {
+        const QString key = c->name.toCaseFolded();
+        if (!index.contains(key))
+            index.insert(key, c);
+    }
+
+    static constexpr size_t kIndexFrom = 16;
+    mutable QHash<QString, Node *> index;
 };
 
 namespace {
 
 const char *const kCodePage = "windows-1252"; // our 8-bit code page, as on Windows
+// A document written back after a read stays within this many times the
+// size read (plus room for what the program itself wrote): "é" as "&#xe9;"
+// is six times its byte, and our indentation adds the rest.
+constexpr qint64 kMaxGrowth = 8;
 const QString kCodePageName = QStringLiteral("Windows-1252");
 
 // Characters XML 1.0 does not allow even as references travel through the
@@ -272,17 +320,32 @@ void XmlFileStorage::SetFileName(const QString &fileName, bool read)
     hadDeclaration_ = false;
     prolog_.clear();
     readEncoding_ = kCodePageName;
-    QFile file(name);
-    if (!read || !file.exists())
+    readBytes_ = -1;
+    modified_ = false;
+    if (!read)
         return;
-    if (!file.open(QIODevice::ReadOnly))
-        throw EStoreError(QStringLiteral("%1: %2").arg(name, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    QString why;
+    switch (ReadRegularFile(name, MaxFileBytes, &bytes, &why)) {
+    case TReadRefusal::None:
+        break;
+    case TReadRefusal::Missing:
+        if (!QFileInfo(name).isSymLink())
+            return;
+        // A dangling link is not a missing file: writing would replace it.
+        throw EStoreError(QStringLiteral("%1: a link to a file that does not exist").arg(name), true);
+    case TReadRefusal::Unreadable:
+        throw EStoreError(why);
+    case TReadRefusal::NotRegular:
+    case TReadRefusal::TooLarge:
+        throw EStoreError(why, true);
+    }
     try {
         Parse(bytes);
     } catch (const EStoreError &e) {
         throw EStoreError(QStringLiteral("%1: %2").arg(name, e.message()));
     }
+    readBytes_ = bytes.size();
     // Marked read-only: no write permission for its owner, which holds for
     // root as well, or not writable by us.
     const QFileInfo info(name);
@@ -336,14 +399,16 @@ void XmlFileStorage::Parse(const QByteArray &bytes)
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
+            if (stack.size() >= size_t(MaxDepth))
+                throw EStoreError(QStringLiteral("line %1: elements are nested deeper than %2 levels")
+                                      .arg(xml.lineNumber())
+                                      .arg(MaxDepth));
             Node *node;
             if (stack.empty()) {
                 node = root.get();
                 rootSeen = true;
             } else {
-                auto child = std::make_unique<Node>();
-                node = child.get();
-                stack.back()->children.push_back(std::move(child));
+                node = stack.back()->add(std::make_unique<Node>());
             }
             node->name = xml.name().toString();
             stack.push_back(node);
@@ -468,9 +533,8 @@ XmlFileStorage::Node *XmlFileStorage::resolve(const QString &path, bool create) 
                 return nullptr;
             auto child = std::make_unique<Node>();
             child->name = parts[i];
-            next = child.get();
             node->value.clear();
-            node->children.push_back(std::move(child));
+            next = node->add(std::move(child));
         }
         node = next;
     }
@@ -482,6 +546,10 @@ int XmlFileStorage::ReadInteger(const QString &path, int defaultValue) const
     const Node *node = resolve(path, false);
     if (!node)
         return defaultValue;
+    // QString::toInt stops at a NUL character ("36&#0;99" would read as
+    // 36); text holding one is no integer.
+    if (node->value.contains(QChar(0)))
+        return -1;
     bool ok = false;
     const int v = node->value.toInt(&ok, 10);
     return ok ? v : -1;
@@ -500,8 +568,9 @@ void XmlFileStorage::writeValue(const QString &path, const QString &value)
     Node *node = resolve(path, true);
     if (!node)
         throw EStoreError(QStringLiteral("\"%1\" names no value.").arg(path));
-    node->children.clear();
+    node->clearChildren();
     node->value = value;
+    modified_ = true;
     changed();
 }
 
@@ -535,14 +604,11 @@ bool XmlFileStorage::DeleteKey(const QString &path)
     Node *parent = parts.isEmpty() ? root_.get() : resolve(parts.join(QLatin1Char('\\')), false);
     if (!parent)
         return false;
-    auto &kids = parent->children;
-    for (auto it = kids.begin(); it != kids.end(); ++it)
-        if (it->get() == node) {
-            kids.erase(it);
-            changed();
-            return true;
-        }
-    return false;
+    if (!parent->removeChild(node))
+        return false;
+    modified_ = true;
+    changed();
+    return true;
 }
 
 void XmlFileStorage::WriteInteger(const QString &path, int value)
@@ -560,7 +626,15 @@ bool XmlFileStorage::Flush()
     lastError_.clear();
     if (fileName_.isEmpty() || readOnly_ || !root_)
         return true;
-    return SaveFileAtomically(fileName_, Serialize(), &lastError_);
+    const QByteArray bytes = Serialize();
+    if (readBytes_ >= 0 && bytes.size() > kMaxGrowth * readBytes_ + MaxFileBytes) {
+        if (!modified_)
+            return true; // only read: the file stays as it was
+        lastError_ = QStringLiteral("%1: the file would grow from %2 to %3; it is left as it was")
+                         .arg(fileName_, FileSizeText(readBytes_), FileSizeText(bytes.size()));
+        return false;
+    }
+    return SaveFileAtomically(fileName_, bytes, &lastError_);
 }
 
 void XmlFileStorage::Close()

@@ -27,14 +27,31 @@ namespace zembrik {
 
 // A store operation that cannot be done: a file that cannot be opened or
 // parsed, a name with white space.  The message is meant for the user.
+// A refused file is one the store does not read at all (not a regular
+// file, or larger than MaxFileBytes): unlike an unreadable one, it is
+// never set aside or overwritten.
 class EStoreError : public std::runtime_error {
 public:
-    explicit EStoreError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    explicit EStoreError(const QString &message, bool refused = false)
+        : std::runtime_error(message.toStdString()), refused_(refused)
+    {
+    }
     QString message() const { return QString::fromStdString(what()); }
+    bool refused() const { return refused_; }
+
+private:
+    bool refused_;
 };
 
 class XmlFileStorage {
 public:
+    // Far above any file of ours: a full map file is under 10 kB, the
+    // settings file with a long custom chart some 100 kB.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
+    // Our files nest three or four levels; anything deeper is not ours and
+    // is refused as a file that cannot be parsed.
+    static constexpr int MaxDepth = 64;
+
     explicit XmlFileStorage(const QString &rootName = QStringLiteral("Configuration"));
     ~XmlFileStorage();
     XmlFileStorage(const XmlFileStorage &) = delete;
@@ -67,6 +84,9 @@ public:
 
     // Writes the document.  Returns false, with LastError() set, when the
     // file could not be written; the old file is then left as it was.
+    // A document that was only read is written back only while that stays
+    // within a few times the size read (a file built to swell on the way
+    // back is left as it was).
     bool Flush();
     void Close();
     QString LastError() const { return lastError_; }
@@ -100,7 +120,9 @@ private:
     QList<QPair<QString, QString>> declaration_;
     bool hadDeclaration_ = false;
     QStringList prolog_;
-    QString readEncoding_; // what the document was read in
+    QString readEncoding_;  // what the document was read in
+    qint64 readBytes_ = -1; // the size of the file read; -1 when none was
+    bool modified_ = false;
     QString fileName_;
     QString lastError_;
     bool autoFlush_ = false;

@@ -5,6 +5,7 @@
 // umockdev-wrapper.
 #include "cli/Cli.h"
 #include "emulator/UMockHidBus.h"
+#include "maps/MapBackups.h"
 #include "maps/MapFile.h"
 #include "tests/LinkHarness.h"
 #include "tests/TestFiles.h"
@@ -19,6 +20,8 @@
 
 #include <csignal>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace zembrik;
 using namespace zembrik::test;
@@ -89,6 +92,8 @@ private slots:
         if (!UMockHidBus::InMockEnvironment())
             QFAIL("run this test under umockdev-wrapper");
         bus_ = std::make_unique<UMockHidBus>(); // before anything touches udev
+        // Backups of what store-map overwrites land here, not in the home.
+        qputenv("XDG_DATA_HOME", dir_.filePath(QStringLiteral("data")).toLocal8Bit());
     }
     void cleanup()
     {
@@ -248,29 +253,94 @@ private slots:
     // A file that cannot be used leaves the box and the file alone.
     void storeBadFile_data()
     {
+        QTest::addColumn<QString>("special");    // "fifo", "zero": a pipe, a link to /dev/zero
         QTest::addColumn<QByteArray>("content"); // empty: no file
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << QByteArray() << QStringLiteral("no such file");
-        QTest::newRow("not XML") << QByteArray("Output0.Note0 = 38\n") << QStringLiteral("bad.map:");
-        QTest::newRow("another root") << QByteArray("<?xml version=\"1.0\"?>\r\n<Settings/>\r\n")
+        QTest::newRow("missing") << QString() << QByteArray() << QStringLiteral("no such file");
+        QTest::newRow("not XML") << QString() << QByteArray("Output0.Note0 = 38\n") << QStringLiteral("bad.map:");
+        QTest::newRow("another root") << QString() << QByteArray("<?xml version=\"1.0\"?>\r\n<Settings/>\r\n")
                                       << QStringLiteral("not a MIDI Zembrik map file");
+        QTest::newRow("empty Configuration")
+            << QString() << QByteArray("<?xml version=\"1.0\"?>\r\n<Configuration/>\r\n")
+            << QStringLiteral("holds no map");
+        QTest::newRow("the program's settings file")
+            << QString()
+            << QByteArray("<Configuration><formMain><FormVersion>0</FormVersion><pageNoteCharts_Tag>2"
+                          "</pageNoteCharts_Tag><listNotes4_Items><Count>1</Count><Item0>&lt;U&gt;Custom"
+                          "&lt;/U&gt;</Item0></listNotes4_Items></formMain></Configuration>")
+            << QStringLiteral("holds no map");
+        QTest::newRow("nested too deep") << QString()
+                                         << "<Configuration>" + QByteArray("<Map0>").repeated(20000) +
+                                                QByteArray("</Map0>").repeated(20000) + "</Configuration>"
+                                         << QStringLiteral("deeper than 64 levels");
+        QTest::newRow("2 MB") << QString() << "<Configuration>" + QByteArray(2 << 20, ' ') + "</Configuration>"
+                              << QStringLiteral("larger than the 1.0 MB");
+        QTest::newRow("named pipe") << QStringLiteral("fifo") << QByteArray() << QStringLiteral("not a regular file");
+        QTest::newRow("link to /dev/zero")
+            << QStringLiteral("zero") << QByteArray() << QStringLiteral("not a regular file");
     }
     void storeBadFile()
     {
+        QFETCH(QString, special);
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
         VirtualBox &box = plugBox();
         box.withFirmware([](ZembrikFirmware &f) { f.setMapEntry(0, 0, 0, 42); });
         const QString file = dir_.filePath(QStringLiteral("bad.map"));
         QFile::remove(file);
-        if (!content.isEmpty())
+        if (special == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else if (special == QLatin1String("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+        else if (!content.isEmpty())
             writeAll(file, content);
         const CliResult r = runCli({QStringLiteral("store-map"), file});
         QCOMPARE(r.rc, cli::kExitFailure);
         QVERIFY2(r.err.contains(message) && r.err.contains(file), qPrintable(r.err));
         QVERIFY(box.commands().empty());
         QCOMPARE(boxEntry(0, 0, 0), 42);
-        QCOMPARE(readAll(file), content);
+        if (special.isEmpty())
+            QCOMPARE(readAll(file), content);
+        QFile::remove(file);
+    }
+
+    // Before the box's maps are overwritten, what it held is kept as a
+    // backup the window lists; the stored maps are kept too.
+    void storeKeepsBackup()
+    {
+        VirtualBox &box = plugBox();
+        box.withFirmware([](ZembrikFirmware &f) {
+            f.setMapEntry(0, 0, 0, 42);
+            f.setMapEntry(1, 7, 9, 43);
+        });
+        const QString file = dir_.filePath(QStringLiteral("new.map"));
+        writeAll(file, "<Configuration><Map0><Output0.Note0>36</Output0.Note0></Map0></Configuration>");
+        QTemporaryDir folder;
+        cli::TCliOptions options;
+        options.backupFolder = folder.path();
+        const CliResult r = runCli({QStringLiteral("store-map"), file}, options);
+        QCOMPARE(r.rc, cli::kExitOk);
+        QCOMPARE(boxEntry(0, 0, 0), 36);
+        const QList<TMapBackup> kept = TMapBackups(folder.path()).Newest();
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept[1].direction, TBackupDirection::FromBox);
+        QVERIFY2(r.err.contains(kept[1].path), qPrintable(r.err));
+        TNoteMaps held;
+        QVERIFY(LoadMapFile(kept[1].path, held, {}).ok);
+        QCOMPARE(held.At(0, 0, 0), 42);
+        QCOMPARE(held.At(1, 7, 9), 43);
+        QCOMPARE(kept[0].direction, TBackupDirection::ToBox);
+
+        // No backup, no store.
+        QFile blocker(dir_.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        options.backupFolder = blocker.fileName() + QStringLiteral("/backups");
+        writeAll(dir_.filePath(QStringLiteral("other.map")),
+                 "<Configuration><Map0><Output0.Note0>50</Output0.Note0></Map0></Configuration>");
+        const CliResult r2 = runCli({QStringLiteral("store-map"), dir_.filePath(QStringLiteral("other.map"))}, options);
+        QCOMPARE(r2.rc, cli::kExitFailure);
+        QVERIFY2(r2.err.contains(QStringLiteral("nothing was stored")), qPrintable(r2.err));
+        QCOMPARE(boxEntry(0, 0, 0), 36);
     }
 
     void set_data()

@@ -1,6 +1,7 @@
 // The note map editor in the window, and the transfers of the maps to and
 // from an emulated box: what the user types, what the grid shows, what
 // NoteMaps holds, and what goes over the wire.
+#include "maps/MapUndo.h"
 #include "tests/TestFiles.h"
 #include "tests/WindowRig.h"
 
@@ -14,6 +15,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoStack>
+
+#include <sys/stat.h>
 
 using namespace zembrik;
 using namespace zembrik::test;
@@ -481,6 +485,38 @@ private slots:
         QVERIFY(rig.prompter.errors.first().contains(path));
         QCOMPARE(f.MapStatus(), quint8(msModified));
         QCOMPARE(f.windowTitle(), QStringLiteral("MIDI Zembrik Setup"));
+    }
+
+    // A file refused unread (a pipe, a file far too large) is named in an
+    // error, and the unsaved edits, the status and the caption stay.
+    void refusedFileKeepsTheEdits_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("named pipe") << true;
+        QTest::newRow("2 MB") << false;
+    }
+    void refusedFileKeepsTheEdits()
+    {
+        QFETCH(bool, pipe);
+        QTemporaryDir dir;
+        WindowRig rig;
+        TformMain &f = *rig.form;
+        const QString path = dir.filePath(QStringLiteral("kit.map"));
+        if (pipe)
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            writeAll(path, "<Configuration>" + QByteArray(2 << 20, ' ') + "</Configuration>");
+        f.mapPage->editNote[2][0]->SetValueText(QStringLiteral("40"));
+        f.Editor().NoteMaps.Set(1, 7, 9, 49);
+        rig.prompter.file = path;
+        f.mapPage->btnRecall->click();
+        QCOMPARE(rig.prompter.errors.size(), 1);
+        QVERIFY2(rig.prompter.errors.first().contains(path), qPrintable(rig.prompter.errors.first()));
+        QCOMPARE(f.mapPage->editNote[2][0]->text(), QStringLiteral("40"));
+        QCOMPARE(f.Editor().NoteMaps.At(1, 7, 9), 49);
+        QCOMPARE(f.MapStatus(), quint8(msModified));
+        QCOMPARE(f.windowTitle(), QStringLiteral("MIDI Zembrik Setup"));
+        QVERIFY(!f.mapUndo->Stack().undoText().contains(QStringLiteral("Get Map")));
     }
 
     // The older single-map layout fills the shown map only.
