@@ -3,8 +3,11 @@
 // chattering hi-hat are each named with their counts, and the settings
 // proposed drop the phantoms and keep the hits; velocities that overlap get
 // no threshold.  The log reports are read into events as the box sends them.
+#include "emulator/SloppyKit.h"
+#include "emulator/ZembrikFirmware.h"
 #include "monitor/TriggerAnalysis.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace zembrik;
@@ -172,6 +175,48 @@ private slots:
         reader.Feed(report(2, {0x02, 12, 0x0A, 127}), 7 * ms, out);          // rim 12, pedal down
         reader.Feed(report(3, {0x01, 36, 0x02, 0}), 8 * ms, out);            // a note-off
         QCOMPARE(out, (Events{hit(5, 38, 97), hit(5, 40, 12), pedal(7, 127)}));
+    }
+
+    // The demo's sloppy kit, played into the box's log and read back as the
+    // live check reads it: the three faults are named, and the threshold
+    // proposed drops the soft phantoms and keeps every hit played.
+    void sloppyKitThroughTheLog()
+    {
+        ZembrikFirmware box;
+        const quint8 logOn[9] = {0x00, 0xBA, 0x0B, 0x01, 1, 0, 0, 0, 0};
+        box.handleCommand(logOn, sizeof logOn);
+        QVERIFY(box.logging());
+        TTriggerReader reader;
+        TTriggerAnalysis analysis;
+        int played = 0, softPhantoms = 0;
+        QList<int> phantomVelocities, playedVelocities;
+        for (int bar = 0; bar < 12; ++bar)
+            for (const TKitStroke &s : SloppyKitBar(bar)) {
+                const qint64 t = (qint64(bar) * kSloppyBarMs + s.atMs) * ms;
+                Events events;
+                for (const InputReport &r : box.feedMidi(s.pairs))
+                    reader.Feed(*TLogReport::Parse(r.data()), t, events);
+                for (const TTriggerEvent &e : events) {
+                    analysis.Add(e);
+                    if (e.kind == TTriggerEvent::Hit)
+                        (s.phantom ? phantomVelocities : playedVelocities) << e.value;
+                }
+            }
+        const TTriggerReport r = analysis.Report(kNames);
+        QSet<int> kinds;
+        for (const TTriggerFinding &f : r.findings)
+            kinds << f.kind;
+        QCOMPARE(kinds, (QSet<int>{TTriggerFinding::CrossTalk, TTriggerFinding::DoubleTrigger,
+                                   TTriggerFinding::PedalChatter}));
+        QVERIFY(r.proposal.velocityThreshold);
+        const int t = *r.proposal.velocityThreshold;
+        for (int v : playedVelocities)
+            played += v >= t;
+        for (int v : phantomVelocities)
+            softPhantoms += v < 20 && v >= t;
+        QCOMPARE(played, playedVelocities.size()); // every hit played is kept
+        QCOMPARE(softPhantoms, 0);                 // no soft phantom gets through
+        QCOMPARE(r.proposal.noteDurationMs.value_or(-1), 30);
     }
 
     // The picture keeps the newest hits of each note, phantoms marked.

@@ -2,10 +2,12 @@
 // the real program against it.  The program itself knows nothing of this; it
 // finds the box through udev and hidapi as it would a real one.  Run it under
 // umockdev-wrapper (scripts/run.sh does).
+#include "emulator/SloppyKit.h"
 #include "emulator/UMockHidBus.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTimer>
 
@@ -35,7 +37,10 @@ int main(int argc, char **argv)
     QCommandLineOption noMidiOut(QStringLiteral("no-midi-out"), QStringLiteral("A box without MIDI OUT."));
     QCommandLineOption play(QStringLiteral("play"),
                             QStringLiteral("Someone plays: pads, MIDI notes, switches and the knob keep changing."));
-    parser.addOptions({program, model, firmware, console, noMidiOut, play});
+    QCommandLineOption sloppy(QStringLiteral("sloppy"),
+                              QStringLiteral("With --play: a kit with cross-talk from the snare to its rim, a "
+                                             "double-triggering tom and a chattering hi-hat."));
+    parser.addOptions({program, model, firmware, console, noMidiOut, play, sloppy});
     parser.process(app);
 
     const bool kq = parser.value(model).compare(QStringLiteral("kq"), Qt::CaseInsensitive) == 0;
@@ -69,12 +74,33 @@ int main(int argc, char **argv)
             f.setFunctionSwitch(static_cast<quint8>((step / 60) % 2));
         });
         box.sendControllerReport();
-        if (step % 4 == 0)
+        if (step % 4 == 0 && !parser.isSet(sloppy))
             box.feedMidi({{0x01, notes[beat]}, {0x02, static_cast<quint8>(60 + (step * 7) % 60)}});
         ++step;
     });
     if (parser.isSet(play))
         player.start(50);
+
+    // The sloppy kit's strokes, each at its time: a phantom 2 ms after its
+    // source needs a finer clock than the controller's 50 ms.
+    QTimer kit;
+    kit.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer kitClock;
+    int bar = 0;
+    std::size_t next = 0;
+    std::vector<TKitStroke> strokes = SloppyKitBar(0);
+    QObject::connect(&kit, &QTimer::timeout, &app, [&] {
+        while (next < strokes.size() && kitClock.elapsed() - qint64(bar) * kSloppyBarMs >= strokes[next].atMs)
+            box.feedMidi(strokes[next++].pairs);
+        if (next == strokes.size() && kitClock.elapsed() >= qint64(bar + 1) * kSloppyBarMs) {
+            strokes = SloppyKitBar(++bar);
+            next = 0;
+        }
+    });
+    if (parser.isSet(play) && parser.isSet(sloppy)) {
+        kitClock.start();
+        kit.start(1);
+    }
 
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
