@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "Modules/GeneralLib.h"
+#include "charts/NoteCharts.h"
 #include "cli/LogDecoder.h"
 #include "device/Connection.h"
 #include "device/DeviceLink.h"
@@ -12,6 +13,7 @@
 #include "maps/MapTransfer.h"
 #include "maps/NoteMaps.h"
 #include "maps/XmlFileStorage.h"
+#include "monitor/TriggerAnalysis.h"
 #include "settings/DeviceSettings.h"
 
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
@@ -56,6 +59,8 @@ const QString kGeneralHelp =
                    "  store-map FILE      store the maps of a map file on the box\n"
                    "  set SETTING VALUE   change one setting of the box\n"
                    "  log [--csv]         print the MIDI messages reaching the box until Ctrl+C\n"
+                   "  check [--seconds N] find cross-talk, double triggers and hi-hat chatter while\n"
+                   "                      you play, and propose settings that cure them\n"
                    "\n"
                    "Run 'midizembrik-cli COMMAND --help' for a command's arguments.\n"
                    "Exit status: 0 done, 1 device or file error, 2 usage error.\n");
@@ -104,6 +109,18 @@ const QMap<QString, QString> kCommandHelp{
                     "  --csv             comma-separated lines, as the window's log files\n"
                     "  --show-note-off   log Note OFF events too (ignored by default)\n"
                     "  --count N         end after N events\n")},
+    {QStringLiteral("check"),
+     QStringLiteral("Usage: midizembrik-cli check [--seconds N] [--json]\n"
+                    "\n"
+                    "Switches the box's MIDI logging on for N seconds (30 by default; Ctrl+C ends\n"
+                    "sooner) while you play each pad a few times, then names what the kit sent\n"
+                    "that you did not play, worst first: cross-talk (a soft note from a\n"
+                    "neighbouring pad), double triggers (one hit sent twice) and hi-hat pedal\n"
+                    "chatter.  It proposes the velocity threshold (MIDI Zembrik KQ) and note\n"
+                    "duration that would cure them, with the 'set' command that applies each.\n"
+                    "\n"
+                    "  --seconds N   how long to listen, 1 to 3600\n"
+                    "  --json        one JSON object: findings and proposals\n")},
 };
 
 struct TArgs {
@@ -246,6 +263,7 @@ public:
     int storeMap(const TArgs &a);
     int set(const TArgs &a);
     int log(const TArgs &a);
+    int check(const TArgs &a);
 
     QTextStream &out;
     QTextStream &err;
@@ -830,6 +848,127 @@ int TRun::log(const TArgs &a)
     return kExitOk;
 }
 
+// --- check ---------------------------------------------------------------------------------
+
+int TRun::check(const TArgs &a)
+{
+    if (!a.positional.isEmpty())
+        return usage(QStringLiteral("check"), QStringLiteral("check takes no arguments"));
+    int seconds = 30;
+    if (a.options.contains(QStringLiteral("--seconds"))) {
+        const auto n = parseInteger(a.options.value(QStringLiteral("--seconds")), 1, 3600);
+        if (!n)
+            return usage(QStringLiteral("check"), QStringLiteral("--seconds needs a number from 1 to 3600"));
+        seconds = *n;
+    }
+    const bool json = a.options.contains(QStringLiteral("--json"));
+    if (int rc = connect())
+        return rc;
+    if (!box->connection.Supports(ffMidiLog))
+        return fail(QStringLiteral("the trigger check needs the box's MIDI log, which this firmware does not have"));
+    const TConnection &c = box->connection;
+    TTriggerOptions o;
+    // A repeat within the box's note duration is what a double trigger is.
+    if (const std::optional<int> ms = settings::ReadNoteDuration(box->link, c))
+        o.doubleWindowMs = *ms;
+    QHash<int, QString> names;
+    for (const TChartEntry &e : NoteCharts().first().entries)
+        names.insert(e.note, e.description);
+
+    TTriggerReader reader;
+    TTriggerAnalysis analysis(o);
+    bool removed = false;
+    QEventLoop loop;
+    QList<TTriggerEvent> events;
+    bool logging = false;
+    const QMetaObject::Connection reports =
+        QObject::connect(&box->link, &TDeviceLink::ReportReceived, &loop, [&](const TJvHidReport &r) {
+            if (!logging)
+                return;
+            const std::optional<TLogReport> report = TLogReport::Parse(r.Data, r.Size);
+            if (!report)
+                return;
+            events.clear();
+            reader.Feed(*report, r.ReadAtNs, events);
+            for (const TTriggerEvent &e : events)
+                analysis.Add(e);
+        });
+    QObject::connect(&box->link, &TDeviceLink::Removal, &loop, [&] {
+        QTimer::singleShot(0, &loop, [&] {
+            if (!box->connection.Connected() || !box->link.CurrentDevice) {
+                removed = true;
+                loop.quit();
+            }
+        });
+    });
+    std::unique_ptr<TStopSignals> stopSignals;
+    if (options.handleSignals) {
+        stopSignals = std::make_unique<TStopSignals>();
+        if (QSocketNotifier *n = stopSignals->Notifier())
+            QObject::connect(n, &QSocketNotifier::activated, &loop, [&] { loop.quit(); });
+    }
+    QTimer::singleShot(seconds * 1000, &loop, [&] { loop.quit(); });
+
+    TCommandReply reply;
+    logging = true;
+    if (!send(cmd::SetMidiLog(true), reply)) {
+        logging = false;
+        send(cmd::SetMidiLog(false), reply);
+        return noReply(QStringLiteral("command 0x0b, logging on"));
+    }
+    err << QStringLiteral("Listening for %1 s: play each pad a few times, as you would in a song.").arg(seconds)
+        << Qt::endl;
+    loop.exec();
+    logging = false;
+    QObject::disconnect(reports);
+    if (removed)
+        return fail(QStringLiteral("the MIDI Zembrik was removed"));
+    if (!send(cmd::SetMidiLog(false), reply))
+        return noReply(QStringLiteral("command 0x0b, logging off"));
+
+    const bool hasVelocity = settings::HasVelocityThreshold(c);
+    const TTriggerReport r = analysis.Report(names);
+    if (json) {
+        static const char *const kKinds[] = {"cross-talk", "double-trigger", "pedal-chatter"};
+        QJsonArray findings;
+        for (const TTriggerFinding &f : r.findings)
+            findings.append(QJsonObject{{QStringLiteral("kind"), QString::fromLatin1(kKinds[f.kind])},
+                                        {QStringLiteral("source"), f.source >= 0 ? QJsonValue(f.source) : QJsonValue()},
+                                        {QStringLiteral("phantom"), f.phantom},
+                                        {QStringLiteral("count"), f.count},
+                                        {QStringLiteral("sourceHits"), f.sourceHits},
+                                        {QStringLiteral("minVelocity"), f.minVelocity},
+                                        {QStringLiteral("maxVelocity"), f.maxVelocity},
+                                        {QStringLiteral("text"), f.text}});
+        auto number = [](const std::optional<int> &v) { return v ? QJsonValue(*v) : QJsonValue(); };
+        const QJsonObject o{
+            {QStringLiteral("intendedHits"), r.intendedHits},
+            {QStringLiteral("phantomNotes"), r.phantomNotes},
+            {QStringLiteral("findings"), findings},
+            {QStringLiteral("velocityThreshold"), hasVelocity ? number(r.proposal.velocityThreshold) : QJsonValue()},
+            {QStringLiteral("velocityText"), r.proposal.velocityText},
+            {QStringLiteral("noteDurationMs"), number(r.proposal.noteDurationMs)},
+            {QStringLiteral("durationText"), r.proposal.durationText}};
+        out << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
+        return kExitOk;
+    }
+    out << QStringLiteral("%1 hits played, %2 phantom notes").arg(r.intendedHits).arg(r.phantomNotes) << '\n';
+    for (const TTriggerFinding &f : r.findings)
+        out << QStringLiteral("  ") << f.text << '\n';
+    if (r.findings.isEmpty())
+        out << QStringLiteral("  Nothing found: every note was one you played.") << '\n';
+    out << QStringLiteral("Velocity threshold: ") << r.proposal.velocityText;
+    if (r.proposal.velocityThreshold && hasVelocity)
+        out << QStringLiteral(" Apply: midizembrik-cli set velocity %1").arg(*r.proposal.velocityThreshold);
+    else if (r.proposal.velocityThreshold)
+        out << QStringLiteral(" (Only the MIDI Zembrik KQ has a velocity threshold.)");
+    out << '\n' << QStringLiteral("Note duration: ") << r.proposal.durationText;
+    if (r.proposal.noteDurationMs)
+        out << QStringLiteral(" Apply: midizembrik-cli set duration %1").arg(*r.proposal.noteDurationMs);
+    out << '\n';
+    return kExitOk;
+}
+
 } // namespace
 
 int RunCli(const QStringList &args, QTextStream &out, QTextStream &err, const TCliOptions &options)
@@ -849,8 +988,10 @@ int RunCli(const QStringList &args, QTextStream &out, QTextStream &err, const TC
     static const QMap<QString, QStringList> flags{
         {QStringLiteral("info"), {QStringLiteral("--json")}},
         {QStringLiteral("log"), {QStringLiteral("--csv"), QStringLiteral("--show-note-off")}},
+        {QStringLiteral("check"), {QStringLiteral("--json")}},
     };
-    static const QMap<QString, QStringList> valued{{QStringLiteral("log"), {QStringLiteral("--count")}}};
+    static const QMap<QString, QStringList> valued{{QStringLiteral("log"), {QStringLiteral("--count")}},
+                                                   {QStringLiteral("check"), {QStringLiteral("--seconds")}}};
     const TArgs a = parseArgs(args.mid(1), flags.value(command), valued.value(command));
     if (a.help) {
         out << kCommandHelp.value(command);
@@ -869,6 +1010,8 @@ int RunCli(const QStringList &args, QTextStream &out, QTextStream &err, const TC
         rc = run.storeMap(a);
     else if (command == QStringLiteral("set"))
         rc = run.set(a);
+    else if (command == QStringLiteral("check"))
+        rc = run.check(a);
     else
         rc = run.log(a);
     run.box.reset(); // ends the session before the platform goes

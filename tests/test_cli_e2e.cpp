@@ -4,12 +4,15 @@
 // program in a child process that inherits the testbed.  Must run under
 // umockdev-wrapper.
 #include "cli/Cli.h"
+#include "emulator/SloppyKit.h"
 #include "emulator/UMockHidBus.h"
 #include "maps/MapBackups.h"
 #include "maps/MapFile.h"
 #include "tests/LinkHarness.h"
 #include "tests/TestFiles.h"
 
+#include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -443,6 +446,62 @@ private slots:
         // Note ON 40 with velocity 0 and the Note OFF are not logged.
         QVERIFY(lines[3].endsWith(QStringLiteral(",Note ON,46,")));
         QCOMPARE(lines[4], QStringLiteral("0,Pedal Pos,90,80"));
+        QVERIFY(!box.withFirmware([](ZembrikFirmware &f) { return f.logging(); }));
+        QVERIFY2(commandsText(box).endsWith(QStringLiteral("0b 0b 00")), qPrintable(commandsText(box)));
+    }
+
+    // The trigger check listens while the sloppy kit plays one bar, then
+    // names what it found and proposes settings; logging is off at the end.
+    void check_data()
+    {
+        QTest::addColumn<BoxConfig>("config");
+        QTest::addColumn<bool>("velocity"); // a threshold is proposed (the second model has one)
+        QTest::newRow("base model") << MakeBoxConfig(BoxConfig::Model::Base, 3, 8) << false;
+        QTest::newRow("KQ") << MakeBoxConfig(BoxConfig::Model::KQ, 1, 8) << true;
+    }
+    void check()
+    {
+        QFETCH(BoxConfig, config);
+        QFETCH(bool, velocity);
+        VirtualBox &box = plugBox(config);
+        // One bar of the sloppy kit once the box logs; a phantom only 2 ms
+        // after its source goes in the same report, so that timer jitter
+        // cannot part them.
+        const std::vector<TKitStroke> strokes = SloppyKitBar(0);
+        QElapsedTimer clock;
+        std::size_t next = 0;
+        QTimer feeder;
+        feeder.setTimerType(Qt::PreciseTimer);
+        connect(&feeder, &QTimer::timeout, [&] {
+            if (!clock.isValid()) {
+                if (!box.withFirmware([](ZembrikFirmware &f) { return f.logging(); }))
+                    return;
+                clock.start();
+            }
+            while (next < strokes.size() && clock.elapsed() >= strokes[next].atMs) {
+                auto pairs = strokes[next++].pairs;
+                while (next < strokes.size() && strokes[next].atMs - strokes[next - 1].atMs <= 2) {
+                    pairs.insert(pairs.end(), strokes[next].pairs.begin(), strokes[next].pairs.end());
+                    ++next;
+                }
+                box.feedMidi(pairs);
+            }
+        });
+        feeder.start(1);
+        const CliResult r = runCli(
+            {QStringLiteral("check"), QStringLiteral("--seconds"), QStringLiteral("3"), QStringLiteral("--json")});
+        QCOMPARE(r.rc, cli::kExitOk);
+        QCOMPARE(next, strokes.size());
+        const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QStringList found;
+        for (const QJsonValue f : o.value(QStringLiteral("findings")).toArray())
+            found << f.toObject().value(QStringLiteral("text")).toString();
+        QVERIFY2(found.contains(QStringLiteral("Snare (38) → Snare Rim (40): 1 of 2 hits, phantom velocity 6")),
+                 qPrintable(found.join(QLatin1Char('\n'))));
+        QCOMPARE(o.value(QStringLiteral("velocityThreshold")).isDouble(), velocity);
+        if (velocity) {
+            QCOMPARE(o.value(QStringLiteral("velocityThreshold")).toInt(), 9);
+        }
         QVERIFY(!box.withFirmware([](ZembrikFirmware &f) { return f.logging(); }));
         QVERIFY2(commandsText(box).endsWith(QStringLiteral("0b 0b 00")), qPrintable(commandsText(box)));
     }
