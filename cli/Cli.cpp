@@ -15,6 +15,7 @@
 #include "maps/XmlFileStorage.h"
 #include "monitor/TriggerAnalysis.h"
 #include "settings/DeviceSettings.h"
+#include "settings/SettingsEngine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -376,15 +377,16 @@ int TRun::info(const TArgs &a)
     QStringList missing;
     if (!versionRead)
         missing << QStringLiteral("firmware version");
-    const std::optional<int> duration = settings::ReadNoteDuration(box->link, c);
+    TSettingsEngine engine(SettingsBoxOf(box->link, c));
+    const std::optional<int> duration = engine.Read(TSettingsEngine::Duration).value;
     if (!duration)
         missing << QStringLiteral("note duration");
     const bool hasVelocity = settings::HasVelocityThreshold(c);
-    const std::optional<int> velocity = settings::ReadVelocityThreshold(box->link, c);
+    const std::optional<int> velocity = engine.Read(TSettingsEngine::Velocity).value;
     if (hasVelocity && !velocity)
         missing << QStringLiteral("velocity threshold");
     const bool hasHiHat = settings::HasHiHatThreshold(c);
-    const std::optional<int> hiHat = settings::ReadHiHatThreshold(box->link, c);
+    const std::optional<int> hiHat = engine.Read(TSettingsEngine::HiHat).value;
     if (hasHiHat && !hiHat)
         missing << QStringLiteral("hi-hat pedal threshold");
     const QString console = ConsoleNames.value(c.Console());
@@ -684,8 +686,27 @@ int TRun::set(const TArgs &a)
                 QStringLiteral("this %1 has %2 map only").arg(ModelNames.value(c.Model())).arg(box->Geometry().maps));
         break;
     }
-    TCommandReply reply;
-    if (!send(command, reply))
+    bool answered = true;
+    if (which == Duration || which == Velocity || which == HiHat) {
+        // The settings go out by the page's own rules.
+        TSettingsBox settingsBox = SettingsBoxOf(box->link, c);
+        settingsBox.exchange = [this, &answered](const TCommand &sent, TCommandReply &r) {
+            answered = answered && send(sent, r);
+            return answered;
+        };
+        TSettingsEngine engine(settingsBox);
+        const double asked = which == HiHat ? command.arg1 : which == Duration ? command.arg1 * 10.0 : command.arg1;
+        if (which == Duration)
+            engine.ChangeDuration([asked] { return asked; });
+        else if (which == Velocity)
+            engine.ChangeVelocity([asked] { return asked; });
+        else
+            engine.ChangeHiHat(int(asked), [asked] { return int(asked); });
+    } else {
+        TCommandReply reply;
+        answered = send(command, reply);
+    }
+    if (!answered)
         return noReply(QStringLiteral("command 0x%1").arg(command.code, 2, 16, QLatin1Char('0')));
     out << done << Qt::endl;
     return kExitOk;

@@ -92,7 +92,7 @@ int bottomOf(const QWidget *w)
 } // namespace
 
 TSettingsPage::TSettingsPage(TDeviceLink &link, const TConnection &connection, QWidget *parent)
-    : QWidget(parent), link_(link), connection_(connection)
+    : QWidget(parent), connection_(connection), engine_(SettingsBoxOf(link, connection))
 {
     setObjectName(QStringLiteral("pageSettings"));
     BuildLayout();
@@ -170,52 +170,18 @@ bool TSettingsPage::Connected() const
     return connection_.Connected();
 }
 
-bool TSettingsPage::send(const TCommand &c)
-{
-    TCommandReply r;
-    return link_.SendCommand(c, r);
-}
-
 // --- Handlers ---------------------------------------------------------------------------
-
-TCommand TSettingsPage::sendNewest(const std::function<TCommand()> &asked)
-{
-    TCommand sent = asked();
-    send(sent);
-    // Moved again while the box answered: the newest value goes too, once.
-    if (const TCommand newest = asked(); newest != sent) {
-        send(newest);
-        sent = newest;
-    }
-    return sent;
-}
 
 void TSettingsPage::veditDurationValueChange()
 {
-    if (durationGuard_)
-        return;
-    ++durationGuard_;
-    auto lower = qScopeGuard([this] { --durationGuard_; });
-    if (Connected()) {
-        // The page then shows what the box was given.
-        const TCommand sent = sendNewest([this] { return settings::NoteDurationCommand(veditDuration->Value()); });
-        veditDuration->SetValue(settings::NoteDurationSent(sent));
-        return;
-    }
-    veditDuration->SetValue(settings::NoteDurationSent(settings::NoteDurationCommand(veditDuration->Value())));
+    if (const std::optional<int> shown = engine_.ChangeDuration([this] { return veditDuration->Value(); }))
+        engine_.Quietly(TSettingsEngine::Duration, [&] { veditDuration->SetValue(*shown); });
 }
 
 void TSettingsPage::veditVelocityValueChange()
 {
-    if (velocityGuard_)
-        return;
-    ++velocityGuard_;
-    auto lower = qScopeGuard([this] { --velocityGuard_; });
-    if (!Connected())
-        return;
-    const TCommand sent = sendNewest([this] { return settings::VelocityThresholdCommand(veditVelocity->Value()); });
-    if (settings::VelocityThresholdCommand(veditVelocity->Value()) != sent)
-        veditVelocity->SetValue(sent.arg1);
+    if (const std::optional<int> shown = engine_.ChangeVelocity([this] { return veditVelocity->Value(); }))
+        engine_.Quietly(TSettingsEngine::Velocity, [&] { veditVelocity->SetValue(*shown); });
 }
 
 void TSettingsPage::veditHiHatThresholdValueChange()
@@ -240,22 +206,12 @@ int TSettingsPage::shownHiHatThreshold() const
 
 void TSettingsPage::SetHiHatThreshold(int t)
 {
-    if (hiHatGuard_)
-        return;
-    ++hiHatGuard_;
-    auto lower = qScopeGuard([this] { --hiHatGuard_; });
-    t = std::clamp(t, 0, 255);
-    if (Connected()) {
-        const int before = shownHiHatThreshold();
-        send(settings::HiHatThresholdCommand(t));
-        // The user changed the threshold or "Enabled" while the box
-        // answered: that newest choice goes too, once.
-        const int newest = shownHiHatThreshold();
-        if (newest != before) {
-            t = newest;
-            send(settings::HiHatThresholdCommand(t));
-        }
-    }
+    if (const std::optional<int> shown = engine_.ChangeHiHat(t, [this] { return shownHiHatThreshold(); }))
+        engine_.Quietly(TSettingsEngine::HiHat, [&] { showHiHat(*shown); });
+}
+
+void TSettingsPage::showHiHat(int t)
+{
     chkEnableHiHatThresh->setChecked(t != settings::kHiHatOff);
     veditHiHatThreshold->SetEnabled(chkEnableHiHatThresh->isChecked());
     veditHiHatThreshold->SetValue(t); // 255 shows as 127
@@ -266,54 +222,48 @@ void TSettingsPage::SetHiHatThreshold(int t)
 // A setting the box did not report: the editor's minimum stands for "no
 // value" and is not sent back, and the status bar says the setting could
 // not be read, so the user does not take the minimum for the box's value.
-void TSettingsPage::showNoValue(TValueEdit *edit, int &guard, const QString &setting)
+void TSettingsPage::showRead(TValueEdit *edit, TSettingsEngine::TSetting s)
 {
-    ++guard;
-    auto lower = qScopeGuard([&guard] { --guard; });
-    edit->SetValue(edit->Min());
-    emit Status(QStringLiteral("ERROR reading the %1 from MIDI Zembrik").arg(setting));
+    const TSettingsEngine::TRead read = engine_.Read(s);
+    if (read.value) {
+        // A value from the box is a change like any other: its handler
+        // sends it back (the duration rounded down to 10 ms).
+        edit->SetValue(*read.value);
+    } else if (read.unanswered) {
+        engine_.Quietly(s, [edit] { edit->SetValue(edit->Min()); });
+        emit Status(TSettingsEngine::NoValueText(s));
+    }
 }
 
 void TSettingsPage::ReadDeviceSettings()
 {
     if (Connected()) {
-        // A value from the box is a change like any other: its handler sends
-        // it back (the duration rounded down to 10 ms).
-        if (const std::optional<int> ms = settings::ReadNoteDuration(link_, connection_))
-            veditDuration->SetValue(*ms);
-        else
-            showNoValue(veditDuration, durationGuard_, QStringLiteral("note duration"));
-        if (settings::HasVelocityThreshold(connection_)) {
-            if (const std::optional<int> v = settings::ReadVelocityThreshold(link_, connection_))
-                veditVelocity->SetValue(*v);
-            else
-                showNoValue(veditVelocity, velocityGuard_, QStringLiteral("velocity threshold"));
-        }
+        showRead(veditDuration, TSettingsEngine::Duration);
+        if (settings::HasVelocityThreshold(connection_))
+            showRead(veditVelocity, TSettingsEngine::Velocity);
     }
     ReadHiHatThreshold();
 }
 
 void TSettingsPage::ReadHiHatThreshold()
 {
-    if (hiHatGuard_)
+    if (engine_.Busy(TSettingsEngine::HiHat))
         return;
-    ++hiHatGuard_;
-    auto lower = qScopeGuard([this] { --hiHatGuard_; });
-    const bool shown = settings::HasHiHatThreshold(connection_);
-    pnlHiHatThreshold->setVisible(shown);
-    if (!shown)
-        return;
-    pnlHiHatThreshold->setEnabled(Connected());
-    if (!Connected())
-        return;
-    const std::optional<int> t = settings::ReadHiHatThreshold(link_, connection_);
-    if (!t) {
-        emit Status(QStringLiteral("ERROR reading the hi-hat pedal threshold from MIDI Zembrik"));
-        return; // the controls keep what they showed
-    }
-    chkEnableHiHatThresh->setChecked(*t != settings::kHiHatOff);
-    veditHiHatThreshold->SetEnabled(chkEnableHiHatThresh->isChecked());
-    veditHiHatThreshold->SetValue(*t);
+    engine_.Quietly(TSettingsEngine::HiHat, [this] {
+        const bool shown = settings::HasHiHatThreshold(connection_);
+        pnlHiHatThreshold->setVisible(shown);
+        if (!shown)
+            return;
+        pnlHiHatThreshold->setEnabled(Connected());
+        if (!Connected())
+            return;
+        const TSettingsEngine::TRead t = engine_.Read(TSettingsEngine::HiHat);
+        if (!t.value) {
+            emit Status(TSettingsEngine::NoValueText(TSettingsEngine::HiHat));
+            return; // the controls keep what they showed
+        }
+        showHiHat(*t.value);
+    });
 }
 
 } // namespace zembrik

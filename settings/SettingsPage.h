@@ -4,16 +4,14 @@
 // nothing of the page is kept on the PC.  The connection routine calls
 // ReadDeviceSettings (through the main window) once the box is connected.
 //
-// Each editor has a guard, raised while a routine of the page works on it,
-// so that the changes the routine causes itself send nothing.  A change the
-// user makes while a routine waits for the box is sent once that exchange
-// has ended, so that page and box agree.  Owned by the main window's
-// "Settings" tab; UI thread only.
+// The rules (a guard per editor, the newest value sent once more, no value
+// after an unanswered read) are TSettingsEngine's; the page reads and sets
+// its widgets.  Owned by the main window's "Settings" tab; UI thread only.
 #pragma once
 
-#include <QWidget>
+#include "settings/SettingsEngine.h"
 
-#include <functional>
+#include <QWidget>
 
 class QCheckBox;
 class QFrame;
@@ -63,22 +61,16 @@ signals:
 private:
     void BuildLayout();
     bool Connected() const;
-    bool send(const TCommand &c);
-    // Sends the command the editor asks for, and once more if the user
-    // changed it while the box answered; returns what the box was last given.
-    TCommand sendNewest(const std::function<TCommand()> &asked);
     // The threshold the hi-hat controls ask for: 255 when "Enabled" is
     // unchecked.
     int shownHiHatThreshold() const;
-    // A read that got no reply: the editor shows its minimum, which stands
-    // for "no value" and is not sent back.
-    void showNoValue(TValueEdit *edit, int &guard, const QString &setting);
+    void showHiHat(int threshold);
+    // Shows what the box reports for a setting; a read that got no reply
+    // leaves the editor on its minimum, which stands for "no value".
+    void showRead(TValueEdit *edit, TSettingsEngine::TSetting s);
 
-    TDeviceLink &link_;
     const TConnection &connection_;
-    int durationGuard_ = 0;
-    int velocityGuard_ = 0;
-    int hiHatGuard_ = 0;
+    TSettingsEngine engine_;
 };
 
 } // namespace zembrik
