@@ -109,9 +109,8 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget *parent) : QWidget(parent)
               "radgrpMode");
     radgrpMode->setGeometry(160, 0, 150, 84);
     // Display only: the switches are the box's.
-    for (TRadioGroup *g : {radgrpFunction, radgrpMode})
-        for (int i = 0; i < g->Count(); ++i)
-            g->Item(i)->setAttribute(Qt::WA_TransparentForMouseEvents);
+    radgrpFunction->SetDisplayOnly();
+    radgrpMode->SetDisplayOnly();
 
     auto *grpKnob = named(new QGroupBox(QStringLiteral("Adjust Knob"), pnlDiagBox), "grpKnob");
     grpKnob->setGeometry(320, 0, 180, 150);
@@ -128,6 +127,7 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget *parent) : QWidget(parent)
     auto *grpButtons = named(new QGroupBox(QStringLiteral("Buttons"), pnlDiagBox), "grpButtons");
     grpButtons->setGeometry(0, 160, 500, 50);
     chklistButtons = named(new QListWidget(grpButtons), "chklistButtons");
+    chklistButtons->setAccessibleName(QStringLiteral("Buttons"));
     chklistButtons->setGeometry(8, 20, 484, 24);
     chklistButtons->setFlow(QListView::LeftToRight);
     chklistButtons->setWrapping(true);

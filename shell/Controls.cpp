@@ -1,5 +1,7 @@
 #include "shell/Controls.h"
 
+#include "shell/Accessible.h"
+
 #include <QButtonGroup>
 #include <QMouseEvent>
 #include <QPainter>
@@ -94,7 +96,8 @@ QWidget *TPageControl::AddPage(const QString &objectName, const QString &caption
     page->setObjectName(objectName);
     page->setAutoFillBackground(true);
     stack_->addWidget(page);
-    auto *tab = new QToolButton(this);
+    auto *tab = new TPageTab(this);
+    tab->setObjectName(objectName + QStringLiteral("Tab"));
     tab->setText(caption);
     tab->setCheckable(true);
     tab->setAutoRaise(false);
