@@ -443,6 +443,7 @@ void TformMain::setTransferActionsEnabled(bool enabled)
 
 void TformMain::beginTransfer()
 {
+    transferFocus_ = QApplication::focusWidget();
     setTransferActionsEnabled(false);
     mapPage->btnUpload->setEnabled(false);
     mapPage->btnDownload->setEnabled(false);
@@ -455,6 +456,9 @@ void TformMain::endTransfer()
     setTransferActionsEnabled(true);
     mapPage->btnUpload->setEnabled(Connected());
     mapPage->btnDownload->setEnabled(Connected());
+    if (transferFocus_ && !QApplication::focusWidget() && transferFocus_->isEnabled() && transferFocus_->isVisible())
+        transferFocus_->setFocus(Qt::OtherFocusReason);
+    transferFocus_ = nullptr;
 }
 
 void TformMain::btnGetMapClick()

@@ -102,8 +102,11 @@ void TChartPanel::editNote10DragDrop(QLineEdit *cell, QObject *source)
     if (selected.isEmpty())
         return;
     const int note = NoteOfItem(selected.first()->text());
-    if (note != -1)
-        mapPage_.SetCell(qobject_cast<TNoteCell *>(cell), note);
+    if (note == -1)
+        return;
+    // An edit like any typed one: Undo takes it back.
+    TEditorStep step(mapPage_.Editor(), QStringLiteral("Enter Note"));
+    mapPage_.SetCell(qobject_cast<TNoteCell *>(cell), note);
 }
 
 void TChartPanel::editNote10Enter(QLineEdit *cell)

@@ -38,6 +38,8 @@ TMidiLogPage::TMidiLogPage(IPrompter &prompter, QWidget *parent)
     gridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridLog->setSelectionMode(QAbstractItemView::SingleSelection);
     gridLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the buttons; the arrows move in it.
+    gridLog->setTabKeyNavigation(false);
     gridLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     gridLog->verticalHeader()->hide();
     gridLog->verticalHeader()->setDefaultSectionSize(18);
