@@ -147,7 +147,7 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget *parent) : QWidget(parent)
     lblNotice = label(pnlDiagBox, QStringLiteral("NOTE: These diagnostics require firmware version 2.3 or greater."),
                       QRect(0, 220, 500, 32), "lblNotice");
     lblNotice->setWordWrap(true);
-    lblNotice->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+    lblNotice->setStyleSheet(textColour(lblNotice, QColor(255, 0, 0), true));
     lblNotice->hide();
 }
 

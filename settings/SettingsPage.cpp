@@ -59,7 +59,7 @@ QLabel *grayHint(QWidget *parent, const QString &text, const QPoint &at, const c
 {
     auto *l = label(parent, text, QRect(at, QSize()), name);
     QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, kGrayText);
+    pal.setColor(QPalette::WindowText, readableOn(kGrayText, pal.color(QPalette::Window)));
     l->setPalette(pal);
     l->adjustSize();
     return l;

@@ -132,7 +132,7 @@ void TformMain::BuildInfoStrip(QWidget *client)
         (*values[i])->setFont(bold(font()));
     }
     lblConnected->setText(QStringLiteral(" NOT CONNECTED"));
-    lblConnected->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+    lblConnected->setStyleSheet(textColour(lblConnected, QColor(255, 0, 0), true));
 
     lblHelp = label(client,
                     QStringLiteral("Make sure the MIDI Zembrik is attached to<br>"
@@ -142,7 +142,7 @@ void TformMain::BuildInfoStrip(QWidget *client)
                     QRect(348, 14, 376, 64), "lblHelp");
     lblHelp->setTextFormat(Qt::RichText);
     lblHelp->setAlignment(Qt::AlignCenter);
-    lblHelp->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    lblHelp->setStyleSheet(textColour(lblHelp, QColor(255, 0, 0)));
 
     imgLogo = named(new TImage(QStringLiteral(":/zembrik/logo.svg"), QSize(143, 63), client), "imgLogo");
     imgLogo->move(729, 14);
