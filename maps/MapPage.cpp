@@ -142,17 +142,14 @@ void TMapPage::buildGrid()
         connect(btnClear[o], &QPushButton::clicked, this, &TMapPage::btnClear1Click);
     }
     // The keyboard goes through the cells output by output, whatever the
-    // columns' order on screen, each output's "Clear" after its cells.
+    // columns' order on screen.
     QWidget *prev = nullptr;
-    for (int o = 0; o < MaxOutputs; ++o) {
+    for (int o = 0; o < MaxOutputs; ++o)
         for (int s = 0; s < MaxNotesPerOutput; ++s) {
             if (prev)
                 setTabOrder(prev, editNote[o][s]);
             prev = editNote[o][s];
         }
-        setTabOrder(prev, btnClear[o]);
-        prev = btnClear[o];
-    }
 
     lblRockBandNote = label(grpMapSheet_,
                             QStringLiteral("Note: When playing Guitar Hero in this mode, the PEDAL is a purple note "
