@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -586,6 +587,32 @@ private slots:
             iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
             QVERIFY(!item->isChecked());
         }
+    }
+
+    // The logo, the one picture that can be clicked, is a link whose press
+    // is the click; the other pictures offer nothing to press.
+    void clickablePicture()
+    {
+        TformMain &f = *rig_->form;
+        QAccessibleInterface *logo = QAccessible::queryAccessibleInterface(f.imgLogo);
+        QCOMPARE(logo->role(), QAccessible::Link);
+        QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("MIDI Zembrik web site"));
+        QVERIFY(logo->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        // Pressed on a picture of its own, so that no browser opens.
+        TImage probe(QStringLiteral(":/zembrik/logo.svg"), QSize(10, 10));
+        QObject::connect(&probe, &TImage::Clicked, &probe, [] {});
+        QSignalSpy probeClicked(&probe, &TImage::Clicked);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&probe);
+        QCOMPARE(iface->role(), QAccessible::Link);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(probeClicked.size(), 1);
+        QTest::mouseClick(&probe, Qt::LeftButton);
+        QCOMPARE(probeClicked.size(), 2);
+
+        QAccessibleInterface *drums = QAccessible::queryAccessibleInterface(f.mapPage->imgRBDrums);
+        QCOMPARE(drums->role(), QAccessible::Graphic);
+        QVERIFY(!drums->actionInterface() ||
+                !drums->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 
     // Groups are announced by their own captions, never by the one around
