@@ -34,6 +34,7 @@ TformAbout::TformAbout(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowT
     setFont(DialogFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black); // on the fixed white, whatever the theme
     setPalette(pal);
     setAutoFillBackground(true);
 

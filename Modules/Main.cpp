@@ -18,6 +18,7 @@
 #include "settings/SettingsPage.h"
 #include "shell/Controls.h"
 #include "shell/Prompter.h"
+#include "shell/WidgetBuild.h"
 #include "shell/WindowSettings.h"
 
 #include <QAction>
@@ -37,10 +38,6 @@
 namespace zembrik {
 
 namespace {
-QString colourStyle(const QColor &c, bool bold)
-{
-    return QStringLiteral("color: %1;%2").arg(c.name(), bold ? QStringLiteral(" font-weight: bold;") : QString());
-}
 const QColor kConnectedGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
 const QColor kSilver(192, 192, 192);
@@ -236,8 +233,8 @@ void TformMain::ShowGameMode(const QString &text)
 void TformMain::ShowConnectionState(bool connected)
 {
     lblConnected->setText(connected ? QStringLiteral(" CONNECTED") : QStringLiteral(" NOT CONNECTED"));
-    lblConnected->setStyleSheet(colourStyle(connected ? kConnectedGreen : kRed, true));
-    lblHelp->setStyleSheet(colourStyle(connected ? kSilver : kRed, false));
+    lblConnected->setStyleSheet(build::textColour(lblConnected, connected ? kConnectedGreen : kRed, true));
+    lblHelp->setStyleSheet(build::textColour(lblHelp, connected ? kSilver : kRed));
     mapPage->btnUpload->setEnabled(connected && !transfer_.Running());
     mapPage->btnDownload->setEnabled(connected && !transfer_.Running());
     // A box greeted again has been told nothing of learning: it ends.
@@ -443,6 +440,7 @@ void TformMain::setTransferActionsEnabled(bool enabled)
 
 void TformMain::beginTransfer()
 {
+    transferFocus_ = QApplication::focusWidget();
     setTransferActionsEnabled(false);
     mapPage->btnUpload->setEnabled(false);
     mapPage->btnDownload->setEnabled(false);
@@ -455,6 +453,9 @@ void TformMain::endTransfer()
     setTransferActionsEnabled(true);
     mapPage->btnUpload->setEnabled(Connected());
     mapPage->btnDownload->setEnabled(Connected());
+    if (transferFocus_ && !QApplication::focusWidget() && transferFocus_->isEnabled() && transferFocus_->isVisible())
+        transferFocus_->setFocus(Qt::OtherFocusReason);
+    transferFocus_ = nullptr;
 }
 
 void TformMain::btnGetMapClick()

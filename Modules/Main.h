@@ -22,6 +22,7 @@
 #include "monitor/MidiLearn.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -204,6 +205,9 @@ private:
     void setTransferActionsEnabled(bool enabled);
     void beginTransfer();
     void endTransfer();
+    // The control that had the focus when a transfer disabled the pages; it
+    // gets it back at the end, so a keyboard user carries on where they were.
+    QPointer<QWidget> transferFocus_;
     bool mayOverwriteChanges();
     void RecallMapFile(const QString &name);
     void keepBackup(TBackupDirection direction);

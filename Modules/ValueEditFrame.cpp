@@ -1,5 +1,6 @@
 #include "Modules/ValueEditFrame.h"
 
+#include <QAccessibleWidget>
 #include <QActionGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace zembrik {
 
@@ -38,6 +40,64 @@ void nameForScreenReaders(QWidget *editor, QWidget *field, QWidget *slider, QStr
     field->setAccessibleName(caption);
     slider->setAccessibleName(caption + QStringLiteral(" slider"));
 }
+// The slider as assistive technology sees it: a slider whose value is its
+// position.  Setting the value, or the increase and decrease actions, move
+// it as a click at that position would.
+class TColorSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TColorSliderAccessible(TColorSlider *s) : QAccessibleWidget(s, QAccessible::Slider) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(slider()->Position());
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return slider()->Position(); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        if (slider()->isEnabled())
+            slider()->SetPosition(value.toInt());
+    }
+    QVariant maximumValue() const override { return kSliderMax; }
+    QVariant minimumValue() const override { return kSliderMin; }
+    QVariant minimumStepSize() const override { return 1; }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (slider()->isEnabled())
+            names << increaseAction() << decreaseAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == increaseAction())
+            setCurrentValue(slider()->Position() + 1);
+        else if (name == decreaseAction())
+            setCurrentValue(slider()->Position() - 1);
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    TColorSlider *slider() const { return static_cast<TColorSlider *>(widget()); }
+};
+
+QAccessibleInterface *colorSliderFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TColorSlider::staticMetaObject.className()))
+        if (auto *s = qobject_cast<TColorSlider *>(object))
+            return new TColorSliderAccessible(s);
+    return nullptr;
+}
+
 } // namespace
 
 // --- TColorSlider -------------------------------------------------------------------
@@ -46,6 +106,11 @@ TColorSlider::TColorSlider(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
+    static const bool accessible = [] {
+        QAccessible::installFactory(colorSliderFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
 }
 
 void TColorSlider::SetPosition(int p)
@@ -158,6 +223,24 @@ void TNumberField::CommitText()
     if (text == model_.Text())
         return;
     Apply(model_.PutText(text));
+}
+
+void TNumberField::TypeValue(double v)
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    lineEdit()->setText(QString::number(v, 'g', 15));
+    CommitText();
+}
+
+double TNumberField::Minimum() const
+{
+    return model_.Limited() ? std::min(model_.Min(), model_.Max()) : std::numeric_limits<double>::lowest();
+}
+
+double TNumberField::Maximum() const
+{
+    return model_.Limited() ? std::max(model_.Min(), model_.Max()) : std::numeric_limits<double>::max();
 }
 
 void TNumberField::stepBy(int steps)

@@ -57,8 +57,15 @@ private:
 
 // The numeric field: fixed decimals, limits, steps by the increment.  Typed
 // text takes effect on Enter and when the field loses the focus.
+// Assistive technology reads the number, its limits and its step through
+// the properties below; setting `value` is typing that number and pressing
+// Enter.
 class TNumberField : public QAbstractSpinBox {
     Q_OBJECT
+    Q_PROPERTY(double value READ Value WRITE TypeValue)
+    Q_PROPERTY(double minimum READ Minimum)
+    Q_PROPERTY(double maximum READ Maximum)
+    Q_PROPERTY(double stepSize READ SingleStep)
 public:
     explicit TNumberField(QWidget *parent = nullptr);
     using QAbstractSpinBox::lineEdit;
@@ -72,6 +79,13 @@ public:
     void Apply(bool changed);
     // Takes the typed text as the value.
     void CommitText();
+    // As if v were typed and confirmed; nothing when the field is read-only
+    // or disabled.
+    void TypeValue(double v);
+    // The limits in effect: without limits, the whole range of a double.
+    double Minimum() const;
+    double Maximum() const;
+    double SingleStep() const { return model_.Increment(); }
 
     void stepBy(int steps) override;
     QValidator::State validate(QString &input, int &pos) const override;

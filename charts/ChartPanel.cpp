@@ -8,6 +8,7 @@
 #include "shell/WidgetBuild.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -31,6 +32,7 @@ TChartPanel::TChartPanel(TMapPage &mapPage) : QWidget(&mapPage), mapPage_(mapPag
     setGeometry(486, 4, 192, 368);
     pageNoteCharts = named(new TPageControl(this), "pageNoteCharts");
     pageNoteCharts->setGeometry(0, 0, 192, 368);
+    pageNoteCharts->setAccessibleName(QStringLiteral("Note charts"));
     const char *pages[7][3] = {
         {"tabDrum0", "Generic Drums", "listNotes0"}, {"tabDrum1", "Yamaha DTXplorer", "listNotes1"},
         {"tabDrum2", "Yamaha DD65", "listNotes2"},   {"tabDrum3", "Roland TD-6", "listNotes3"},
@@ -56,6 +58,7 @@ TChartPanel::TChartPanel(TMapPage &mapPage) : QWidget(&mapPage), mapPage_(mapPag
     for (int i = 0; i < ChartCount; ++i) {
         SetupChartList(chartLists[i]);
         SetChartItems(chartLists[i], ChartItems(charts[i]));
+        chartLists[i]->installEventFilter(this);
     }
 
     timerSelect = new QTimer(this);
@@ -99,23 +102,63 @@ void TChartPanel::editNote10DragDrop(QLineEdit *cell, QObject *source)
     if (selected.isEmpty())
         return;
     const int note = NoteOfItem(selected.first()->text());
-    if (note != -1)
-        mapPage_.SetCell(qobject_cast<TNoteCell *>(cell), note);
+    if (note == -1)
+        return;
+    // An edit like any typed one: Undo takes it back.
+    TEditorStep step(mapPage_.Editor(), QStringLiteral("Enter Note"));
+    mapPage_.SetCell(qobject_cast<TNoteCell *>(cell), note);
 }
 
 void TChartPanel::editNote10Enter(QLineEdit *cell)
 {
+    targetCell_ = qobject_cast<TNoteCell *>(cell);
     CellEntered(Tag(cell));
     timerSelect->start();
 }
 
-bool TChartPanel::editNote10KeyPress(QLineEdit *, int key, Qt::KeyboardModifiers modifiers)
+bool TChartPanel::editNote10KeyPress(QLineEdit *cell, int key, Qt::KeyboardModifiers modifiers)
 {
+    if (key == Qt::Key_Down && (modifiers & Qt::AltModifier)) {
+        // To the shown chart, at the entry of the cell's note.
+        targetCell_ = qobject_cast<TNoteCell *>(cell);
+        if (CurrentChartList) {
+            if (!CurrentChartList->currentItem() && CurrentChartList->count() > 0)
+                CurrentChartList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+            CurrentChartList->setFocus(Qt::ShortcutFocusReason);
+        }
+        return true;
+    }
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
     // Goes up to the window, which moves the focus along its chain.
     focusNextPrevChild(!(modifiers & Qt::ShiftModifier));
     return true;
+}
+
+bool TChartPanel::listNotesKeyPress(QListWidget *list, int key)
+{
+    const bool take = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if ((!take && key != Qt::Key_Escape) || list != CurrentChartList || !targetCell_ || !targetCell_->isVisible())
+        return false;
+    TNoteCell *cell = targetCell_;
+    if (take) {
+        if (list->selectedItems().isEmpty() && list->currentItem())
+            list->currentItem()->setSelected(true);
+        editNote10DragDrop(cell, list); // as the entry dropped on the cell
+    }
+    cell->setFocus(Qt::ShortcutFocusReason);
+    return true;
+}
+
+bool TChartPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress)
+        if (auto *list = qobject_cast<QListWidget *>(watched)) {
+            const auto *e = static_cast<QKeyEvent *>(event);
+            if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)
+                return listNotesKeyPress(list, e->key());
+        }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TChartPanel::timerSelectTimer()

@@ -2,6 +2,9 @@
 // list, the custom chart's "Edit.." button, and what the note cells do with
 // them: an entry of the shown list dropped on a cell puts its note there,
 // entering a cell selects its note's entry, and Enter goes to the next cell.
+// By the keyboard: Alt+Down in a cell goes to the shown list, and Enter
+// there puts the selected entry's note into that cell as a drop would and
+// goes back to it (Escape goes back without a change).
 // The chart data and conversions live in the charts library; these
 // handlers move values between them and the controls.  The dialog that
 // edits the custom chart is handed in by the window, which owns it.  Sits
@@ -9,7 +12,9 @@
 #pragma once
 
 #include "charts/ChartEditing.h"
+#include "maps/NoteCell.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -51,6 +56,11 @@ public:
     void editNote10DragDrop(QLineEdit *cell, QObject *source);
     void editNote10Enter(QLineEdit *cell);
     bool editNote10KeyPress(QLineEdit *cell, int key, Qt::KeyboardModifiers modifiers);
+    // A key in a chart list; true when it was taken.
+    bool listNotesKeyPress(QListWidget *list, int key);
+    // The note cell the keyboard takes chart entries into: the one that
+    // last had the focus.
+    TNoteCell *TargetCell() const { return targetCell_; }
 
     TPageControl *pageNoteCharts = nullptr;
     std::array<QListWidget *, 7> chartLists{};
@@ -68,6 +78,10 @@ private:
     TMapPage &mapPage_;
     IChartEditor *chartEditor_ = nullptr;
     TNoteCellHooks *cellHooks_ = nullptr;
+    QPointer<TNoteCell> targetCell_;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace zembrik

@@ -1,6 +1,7 @@
 #include "charts/ChartWidgets.h"
 
 #include "charts/TaggedText.h"
+#include "shell/WidgetBuild.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -10,18 +11,34 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace zembrik {
 
 namespace {
 
+// The tags' fixed colours, made readable on the given background.
+QString readableColours(QString html, const QColor &background)
+{
+    static const QRegularExpression colour(QStringLiteral("color:(#[0-9a-fA-F]{6})"));
+    QRegularExpressionMatchIterator it = colour.globalMatch(html);
+    QList<QRegularExpressionMatch> found;
+    while (it.hasNext())
+        found.prepend(it.next());
+    for (const QRegularExpressionMatch &m : found) // from the end: the offsets stay valid
+        html.replace(m.capturedStart(1), m.capturedLength(1),
+                     build::readableOn(QColor(m.captured(1)), background).name());
+    return html;
+}
+
 void layoutDocument(QTextDocument &doc, const QStyleOptionViewItem &option, const QModelIndex &index,
                     bool colours = true)
 {
     doc.setDefaultFont(option.font);
     doc.setDocumentMargin(1);
-    doc.setHtml(TaggedToRichText(index.data(Qt::DisplayRole).toString(), colours));
+    doc.setHtml(readableColours(TaggedToRichText(index.data(Qt::DisplayRole).toString(), colours),
+                                option.palette.color(QPalette::Base)));
     const int width = option.rect.width() > 0 ? option.rect.width() : option.widget ? option.widget->width() : -1;
     doc.setTextWidth(width);
 }
@@ -97,7 +114,7 @@ QStringList ChartItems(const QListWidget *list)
 void SetTaggedText(QLabel *label, const QString &tagged)
 {
     label->setTextFormat(Qt::RichText);
-    label->setText(TaggedToRichText(tagged));
+    label->setText(readableColours(TaggedToRichText(tagged), label->palette().color(label->backgroundRole())));
 }
 
 void TNoteCellHooks::Install(QLineEdit *cell)

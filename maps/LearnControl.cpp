@@ -8,26 +8,40 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTabBar>
 
 namespace zembrik {
 
 TLearnControl::TLearnControl(TMidiLearn &learn, TMapPage &page, QObject *parent)
     : QObject(parent), learn_(learn), page_(page)
 {
-    // Between the map tabs and "Clone"; it never takes the focus, so the
-    // cell the user chose keeps it.
-    btnLearn = new QPushButton(QStringLiteral("Learn"), page.grpMap);
+    // Between the map tabs and "Clone".  A mouse click leaves the focus in
+    // the cell the user chose; Tab and Alt+L reach the button, and Ctrl+L
+    // clicks it wherever the focus is on the page.
+    btnLearn = new QPushButton(QStringLiteral("&Learn"), page.grpMap);
     btnLearn->setObjectName(QStringLiteral("btnLearn"));
     btnLearn->setGeometry(318, 48, 72, 22);
     btnLearn->setCheckable(true);
-    btnLearn->setFocusPolicy(Qt::NoFocus);
+    btnLearn->setFocusPolicy(Qt::TabFocus);
+    btnLearn->setAccessibleName(QStringLiteral("Learn"));
+    QWidget::setTabOrder(page.tabMaps, btnLearn);
+    QWidget::setTabOrder(btnLearn, page.btnCopy);
+    learnShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), btnLearn);
+    learnShortcut->setObjectName(QStringLiteral("learnShortcut"));
+    connect(learnShortcut, &QShortcut::activated, btnLearn, [this] {
+        if (btnLearn->isVisible() && btnLearn->isEnabled())
+            btnLearn->click();
+    });
     btnLearn->setToolTip(QStringLiteral("Hit a pad on your kit: its note goes into the selected cell"));
     btnLearn->setEnabled(false);
     connect(btnLearn, &QPushButton::toggled, this, &TLearnControl::toggled);
     connect(&learn_, &TMidiLearn::NoteLearned, this, &TLearnControl::learned);
     // The engine is the context: the window's widgets lose the focus while
     // they go, after the engine is gone.
-    connect(qApp, &QApplication::focusChanged, &learn_, [this] {
+    connect(qApp, &QApplication::focusChanged, &learn_, [this](QWidget *, QWidget *now) {
+        if (TNoteCell *cell = noteCell(now))
+            lastCell_ = cell;
         if (learn_.Active())
             tellTarget();
     });
@@ -62,12 +76,20 @@ void TLearnControl::toggled(bool on)
         btnLearn->setChecked(false);
         return;
     }
+    // Reached by the keyboard: the hits go into the cell the user came from.
+    if (QApplication::focusWidget() == btnLearn && lastCell_ && lastCell_->isVisible())
+        lastCell_->setFocus(Qt::OtherFocusReason);
     tellTarget();
 }
 
 TNoteCell *TLearnControl::focusedCell() const
 {
-    auto *cell = qobject_cast<TNoteCell *>(QApplication::focusWidget());
+    return noteCell(QApplication::focusWidget());
+}
+
+TNoteCell *TLearnControl::noteCell(QWidget *w) const
+{
+    auto *cell = qobject_cast<TNoteCell *>(w);
     const int tag = cell ? Tag(cell) : 0;
     const int o = tag / 10 - 1, s = tag % 10;
     return cell && o >= 0 && o < MaxOutputs && page_.editNote[o][s] == cell ? cell : nullptr;

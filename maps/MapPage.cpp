@@ -103,12 +103,14 @@ void TMapPage::buildGrid()
     grpMapSheet_ = named(new QFrame(grpMap), "pnlMapSheet");
     grpMapSheet_->setGeometry(8, 71, 462, 268);
     grpMapSheet_->setFrameShape(QFrame::StyledPanel);
+    grpMapSheet_->setAccessibleName(QStringLiteral("Outputs"));
 
     for (int o = 0; o < MaxOutputs; ++o) {
         auto *col = new QFrame(grpMapSheet_);
         col->setObjectName(QStringLiteral("pnlOut%1").arg(o + 1));
         col->setGeometry(kColumnLeft + kColumnStep * o, 4, kColumnWidth, 232);
         SetTag(col, o);
+        col->setAccessibleName(QStringLiteral("Output %1").arg(o + 1));
         pnlOut[o] = col;
 
         lblOut[o] = label(col, QLatin1String(kColumns[o].title), QRect(0, 0, kColumnWidth, 14));

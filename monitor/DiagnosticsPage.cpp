@@ -109,9 +109,8 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget *parent) : QWidget(parent)
               "radgrpMode");
     radgrpMode->setGeometry(160, 0, 150, 84);
     // Display only: the switches are the box's.
-    for (TRadioGroup *g : {radgrpFunction, radgrpMode})
-        for (int i = 0; i < g->Count(); ++i)
-            g->Item(i)->setAttribute(Qt::WA_TransparentForMouseEvents);
+    radgrpFunction->SetDisplayOnly();
+    radgrpMode->SetDisplayOnly();
 
     auto *grpKnob = named(new QGroupBox(QStringLiteral("Adjust Knob"), pnlDiagBox), "grpKnob");
     grpKnob->setGeometry(320, 0, 180, 150);
@@ -128,6 +127,7 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget *parent) : QWidget(parent)
     auto *grpButtons = named(new QGroupBox(QStringLiteral("Buttons"), pnlDiagBox), "grpButtons");
     grpButtons->setGeometry(0, 160, 500, 50);
     chklistButtons = named(new QListWidget(grpButtons), "chklistButtons");
+    chklistButtons->setAccessibleName(QStringLiteral("Buttons"));
     chklistButtons->setGeometry(8, 20, 484, 24);
     chklistButtons->setFlow(QListView::LeftToRight);
     chklistButtons->setWrapping(true);
@@ -147,7 +147,7 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget *parent) : QWidget(parent)
     lblNotice = label(pnlDiagBox, QStringLiteral("NOTE: These diagnostics require firmware version 2.3 or greater."),
                       QRect(0, 220, 500, 32), "lblNotice");
     lblNotice->setWordWrap(true);
-    lblNotice->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+    lblNotice->setStyleSheet(textColour(lblNotice, QColor(255, 0, 0), true));
     lblNotice->hide();
 }
 

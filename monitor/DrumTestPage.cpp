@@ -77,6 +77,7 @@ QFrame *drumPanel(QWidget *page, const char *name, const QString &title)
     auto *p = named(new QFrame(page), name);
     p->setGeometry(8, 8, 351, 352);
     p->setFrameShape(QFrame::StyledPanel);
+    p->setAccessibleName(title);
     auto *t = label(p, title, QRect(0, 6, 351, 18));
     QFont f = bold(p->font());
     f.setPixelSize(13);

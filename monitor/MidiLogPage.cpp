@@ -38,6 +38,8 @@ TMidiLogPage::TMidiLogPage(IPrompter &prompter, QWidget *parent)
     gridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridLog->setSelectionMode(QAbstractItemView::SingleSelection);
     gridLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the buttons; the arrows move in it.
+    gridLog->setTabKeyNavigation(false);
     gridLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     gridLog->verticalHeader()->hide();
     gridLog->verticalHeader()->setDefaultSectionSize(18);
@@ -62,7 +64,7 @@ TMidiLogPage::TMidiLogPage(IPrompter &prompter, QWidget *parent)
     // A log report the transport had to drop is an event missing from the
     // log: the page says how many, never losing them silently.
     lblLogLost = label(this, QString(), QRect(8, 374, 420, 16), "lblLogLost");
-    lblLogLost->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+    lblLogLost->setStyleSheet(textColour(lblLogLost, QColor(255, 0, 0), true));
     lblLogLost->hide();
 
     chkEnableLog = named(new QCheckBox(QStringLiteral("Enable Logging"), this), "chkEnableLog");
@@ -83,7 +85,7 @@ TMidiLogPage::TMidiLogPage(IPrompter &prompter, QWidget *parent)
     lblLogNotice = label(this, QStringLiteral("NOTE: These diagnostics require firmware version 2.3 or greater."),
                          QRect(440, 164, 420, 32), "lblLogNotice");
     lblLogNotice->setWordWrap(true);
-    lblLogNotice->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+    lblLogNotice->setStyleSheet(textColour(lblLogNotice, QColor(255, 0, 0), true));
     lblLogNotice->hide();
 
     connect(chkEnableLog, &QCheckBox::toggled, this, &TMidiLogPage::chkEnableLogClick);

@@ -1,5 +1,7 @@
 #include "monitor/RadioGroup.h"
 
+#include "shell/Accessible.h"
+
 #include <QButtonGroup>
 #include <QRadioButton>
 
@@ -8,8 +10,10 @@ namespace zembrik {
 TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, int columns, QWidget *parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)), columns_(std::max(columns, 1))
 {
-    for (int i = 0; i < items.size(); ++i)
-        group_->addButton(new QRadioButton(items[i], this), i);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *item = new TRadioItem(items[i], this);
+        group_->addButton(item, i);
+    }
     connect(group_, &QButtonGroup::idClicked, this, &TRadioGroup::Click);
     layoutItems();
 }
@@ -31,6 +35,14 @@ void TRadioGroup::SetItemIndex(int index)
     for (QAbstractButton *b : group_->buttons())
         b->setChecked(false);
     group_->setExclusive(true);
+}
+
+void TRadioGroup::SetDisplayOnly()
+{
+    for (QAbstractButton *b : group_->buttons()) {
+        b->setAttribute(Qt::WA_TransparentForMouseEvents);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 int TRadioGroup::Count() const

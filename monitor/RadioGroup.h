@@ -19,6 +19,9 @@ public:
     int ItemIndex() const;
     // -1 clears the selection.  Does not emit Click.
     void SetItemIndex(int index);
+    // The items show a state the user cannot change: no click, no key and
+    // no accessible action reaches them.
+    void SetDisplayOnly();
     int Count() const;
     QRadioButton *Item(int index) const;
 

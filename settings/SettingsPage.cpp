@@ -5,6 +5,7 @@
 #include "device/Connection.h"
 #include "device/DeviceLink.h"
 #include "settings/DeviceSettings.h"
+#include "shell/Accessible.h"
 #include "shell/WidgetBuild.h"
 
 #include <QCheckBox>
@@ -58,7 +59,7 @@ QLabel *grayHint(QWidget *parent, const QString &text, const QPoint &at, const c
 {
     auto *l = label(parent, text, QRect(at, QSize()), name);
     QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, kGrayText);
+    pal.setColor(QPalette::WindowText, readableOn(kGrayText, pal.color(QPalette::Window)));
     l->setPalette(pal);
     l->adjustSize();
     return l;
@@ -143,9 +144,12 @@ void TSettingsPage::BuildLayout()
     pnlVelocity->hide();
 
     pnlHiHatThreshold->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlHiHatThreshold->setAccessibleName(QStringLiteral("Hi Hat Pedal Threshold"));
+    pnlVelocity->setAccessibleName(QStringLiteral("Velocity Threshold"));
     pnlHiHatThreshold->setLineWidth(1);
     veditHiHatThreshold->SetEnabled(false);
-    chkEnableHiHatThresh = named(new QCheckBox(QStringLiteral("Enabled"), pnlHiHatThreshold), "chkEnableHiHatThresh");
+    chkEnableHiHatThresh =
+        named(new TClickCheckBox(QStringLiteral("Enabled"), pnlHiHatThreshold), "chkEnableHiHatThresh");
     chkEnableHiHatThresh->setToolTip(QStringLiteral("Check this box to enable the Hi Hat Pedal Threshold"));
     chkEnableHiHatThresh->adjustSize();
     chkEnableHiHatThresh->move(hintLeft - 2, 6);

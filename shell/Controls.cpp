@@ -1,6 +1,10 @@
 #include "shell/Controls.h"
 
+#include "shell/Accessible.h"
+
+#include <QAccessibleWidget>
 #include <QButtonGroup>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedWidget>
@@ -62,10 +66,57 @@ QPixmap RenderPicture(const QString &resource, const QSize &size)
     return pm;
 }
 
+namespace {
+// A picture; one that can be clicked is a link whose press action is the
+// click.  Asked each time: the click is connected after the picture is made.
+class TImageAccessible : public QAccessibleWidget {
+public:
+    explicit TImageAccessible(TImage *image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+    QAccessible::Role role() const override { return image()->Clickable() ? QAccessible::Link : QAccessible::Graphic; }
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (image()->Clickable() && image()->isEnabled())
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction()) {
+            if (image()->Clickable() && image()->isEnabled())
+                image()->Click();
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+
+private:
+    TImage *image() const { return static_cast<TImage *>(widget()); }
+};
+
+QAccessibleInterface *imageFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(TImage::staticMetaObject.className()))
+        return nullptr;
+    auto *image = qobject_cast<TImage *>(object);
+    return image ? new TImageAccessible(image) : nullptr;
+}
+} // namespace
+
 TImage::TImage(const QString &resource, const QSize &size, QWidget *parent) : QLabel(parent), resource_(resource)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(imageFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     resize(size);
     setPixmap(RenderPicture(resource, size));
+}
+
+bool TImage::Clickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TImage::Clicked));
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent *e)
@@ -94,7 +145,8 @@ QWidget *TPageControl::AddPage(const QString &objectName, const QString &caption
     page->setObjectName(objectName);
     page->setAutoFillBackground(true);
     stack_->addWidget(page);
-    auto *tab = new QToolButton(this);
+    auto *tab = new TPageTab(this);
+    tab->setObjectName(objectName + QStringLiteral("Tab"));
     tab->setText(caption);
     tab->setCheckable(true);
     tab->setAutoRaise(false);

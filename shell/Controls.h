@@ -37,12 +37,16 @@ private:
 };
 
 // A picture from the resources, rendered at the control's size.  Clicking
-// it emits Clicked().
+// it emits Clicked(); a picture that something listens to offers the same
+// as its accessible press action.
 class TImage : public QLabel {
     Q_OBJECT
 public:
     TImage(const QString &resource, const QSize &size, QWidget *parent = nullptr);
     QString Resource() const { return resource_; }
+    // Something listens to Clicked().
+    bool Clickable() const;
+    void Click() { emit Clicked(); }
 
 signals:
     void Clicked();

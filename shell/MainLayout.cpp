@@ -14,6 +14,7 @@
 #include "monitor/MidiLogPage.h"
 #include "monitor/RadioGroup.h"
 #include "settings/SettingsPage.h"
+#include "shell/Accessible.h"
 #include "shell/Controls.h"
 #include "shell/WidgetBuild.h"
 #include "shell/WindowFonts.h"
@@ -88,6 +89,11 @@ void TformMain::BuildLayout()
 
     for (QWidget *w : findChildren<QWidget *>())
         w->setToolTipDuration(10000);
+    // A group is announced by its own caption; without a name Qt would take
+    // the caption of the group around it.
+    for (QGroupBox *g : findChildren<QGroupBox *>())
+        if (g->accessibleName().isEmpty())
+            g->setAccessibleName(QString(g->title()).remove(QLatin1Char('&')));
 
     // Fixed border: the client area is 876 x 548 below the menu bar.
     setFixedSize(876, menuBar()->sizeHint().height() + 91 + 438 + 19);
@@ -126,7 +132,7 @@ void TformMain::BuildInfoStrip(QWidget *client)
         (*values[i])->setFont(bold(font()));
     }
     lblConnected->setText(QStringLiteral(" NOT CONNECTED"));
-    lblConnected->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+    lblConnected->setStyleSheet(textColour(lblConnected, QColor(255, 0, 0), true));
 
     lblHelp = label(client,
                     QStringLiteral("Make sure the MIDI Zembrik is attached to<br>"
@@ -136,7 +142,7 @@ void TformMain::BuildInfoStrip(QWidget *client)
                     QRect(348, 14, 376, 64), "lblHelp");
     lblHelp->setTextFormat(Qt::RichText);
     lblHelp->setAlignment(Qt::AlignCenter);
-    lblHelp->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    lblHelp->setStyleSheet(textColour(lblHelp, QColor(255, 0, 0)));
 
     imgLogo = named(new TImage(QStringLiteral(":/zembrik/logo.svg"), QSize(143, 63), client), "imgLogo");
     imgLogo->move(729, 14);
@@ -152,12 +158,13 @@ void TformMain::BuildMapPage()
     charts = new TChartPanel(*mapPage);
     // The keyboard reaches the charts after the switch note, before the
     // map buttons.
-    QWidgetList panel;
+    // The chart tabs come before the lists, as they read.
+    QWidgetList tabs, panel;
     for (QWidget *w = charts->nextInFocusChain(); charts->isAncestorOf(w); w = w->nextInFocusChain())
         if (w->focusPolicy() != Qt::NoFocus)
-            panel << w;
+            (qobject_cast<TPageTab *>(w) ? tabs : panel) << w;
     QWidget *prev = mapPage->btnClearSwap;
-    for (QWidget *w : panel)
+    for (QWidget *w : tabs + panel)
         QWidget::setTabOrder(prev, w), prev = w;
     connect(mapPage->btnUpload, &QPushButton::clicked, this, &TformMain::btnGetMapClick);
     connect(mapPage->btnDownload, &QPushButton::clicked, this, &TformMain::btnDownloadClick);

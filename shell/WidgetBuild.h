@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include <cmath>
+
 namespace zembrik::build {
 
 template <typename T> T *named(T *w, const char *name)
@@ -46,6 +48,39 @@ inline void infoColours(QLabel *l)
     l->setAutoFillBackground(true);
     l->setWordWrap(true);
     l->setMargin(2);
+}
+
+// Relative luminance of a colour, 0 (black) to 1 (white).
+inline double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// A fixed text colour on a background the palette decides.  On a light
+// background it stays as designed; on a dark one (a dark theme) it is
+// lightened towards white, keeping its hue, until it reads at 4.5:1.
+inline QColor readableOn(const QColor &text, const QColor &background)
+{
+    const double bg = luminance(background);
+    if (bg >= 0.18)
+        return text;
+    QColor c = text;
+    for (int step = 1; step <= 10 && (luminance(c) + 0.05) / (bg + 0.05) < 4.5; ++step) {
+        const double t = step / 10.0;
+        c = QColor::fromRgbF(text.redF() + (1 - text.redF()) * t, text.greenF() + (1 - text.greenF()) * t,
+                             text.blueF() + (1 - text.blueF()) * t);
+    }
+    return c;
+}
+
+// The style of a label's text in a fixed colour, readable on the label's
+// background.
+inline QString textColour(const QWidget *w, const QColor &c, bool bold = false)
+{
+    return QStringLiteral("color: %1;%2")
+        .arg(readableOn(c, w->palette().color(w->backgroundRole())).name(),
+             bold ? QStringLiteral(" font-weight: bold;") : QString());
 }
 
 inline QFont bold(QFont f)

@@ -1,15 +1,35 @@
 // What a screen reader finds in the window: every control without text of
 // its own has a name, every control the keyboard reaches on the map page can
 // be called by name, and the keyboard goes through the note cells output by
-// output in both game-mode views.
+// output in both game-mode views.  Every interactive control does through
+// its accessible action or value what the mouse or typing does, down to the
+// bytes the box receives, and one whole session runs on the keyboard alone.
 #include "tests/WindowRig.h"
 
+#include "Modules/ValueEditFrame.h"
+#include "charts/NoteCharts.h"
+#include "maps/LearnControl.h"
+#include "maps/MapUndo.h"
 #include "maps/NoteCell.h"
+#include "monitor/DrumTestPage.h"
+#include "monitor/MidiLogPage.h"
+#include "monitor/RadioGroup.h"
+#include "settings/SettingsPage.h"
 #include "shell/Controls.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <functional>
 
@@ -81,7 +101,140 @@ struct TreeNames {
     }
 };
 
+using Find = std::function<QWidget *(TformMain &)>;
+using ByHand = std::function<void(QWidget *)>;
+
+QWidget *byName(TformMain &f, const QString &path)
+{
+    for (QWidget *w : f.findChildren<QWidget *>())
+        if (matches(w, path))
+            return w;
+    return nullptr;
+}
+
+// The box's commands with their arguments, sequence numbers left out.
+QString fullWire(const VirtualBox &box)
+{
+    QStringList out;
+    for (const ReceivedCommand &c : box.commands())
+        out << QStringLiteral("%1(%2,%3,%4)").arg(c.code, 2, 16, QLatin1Char('0')).arg(c.arg1).arg(c.arg2).arg(c.arg3);
+    return out.join(QLatin1Char(' '));
+}
+
+// What the user sees of the window, as text.
+QString shown(WindowRig &rig)
+{
+    TformMain &f = *rig.form;
+    QStringList s;
+    s << QStringLiteral("chart %1 shown %2")
+             .arg(f.charts->CurrentChartList->objectName())
+             .arg(f.charts->CurrentChartList->isVisible());
+    QStringList cells;
+    for (const auto &column : f.mapPage->editNote)
+        for (const TNoteCell *cell : column)
+            cells << cell->text();
+    s << QStringLiteral("map %1 %2 [%3]")
+             .arg(f.mapPage->tabMaps->currentIndex())
+             .arg(f.mapPage->lblMapStatus->text(), cells.join(QLatin1Char(',')));
+    s << QStringLiteral("learn %1 status %2").arg(f.learnControl->btnLearn->isChecked()).arg(f.sbarBottom->text());
+    auto *duration = f.findChild<TValueEdit *>(QStringLiteral("veditDuration"));
+    auto *hiHat = f.findChild<TValueEdit *>(QStringLiteral("veditHiHatThreshold"));
+    s << QStringLiteral("settings %1/%2 %3/%4 %5")
+             .arg(duration->editValue->text())
+             .arg(duration->tbarValue->Position())
+             .arg(hiHat->editValue->text())
+             .arg(f.pageSettings->chkEnableHiHatThresh->isChecked())
+             .arg(hiHat->editValue->isEnabled());
+    s << QStringLiteral("log %1 %2 rows %3")
+             .arg(f.logPage->chkEnableLog->isChecked())
+             .arg(f.logPage->chkIgnoreOff->isChecked())
+             .arg(f.logPage->gridLog->model()->rowCount());
+    s << QStringLiteral("test map %1 waterfall %2")
+             .arg(f.testPage->rgrpMap->ItemIndex())
+             .arg(f.chkEnableWaterfall->isChecked());
+    s << rig.prompter.dialogs << rig.prompter.infos << rig.prompter.errors;
+    return s.join(QLatin1Char('\n'));
+}
+
+void showPageOf(TformMain &f, QWidget *w)
+{
+    for (int i = 0; i < f.pgMain->count(); ++i)
+        if (f.pgMain->widget(i)->isAncestorOf(w))
+            f.pgMain->setCurrentIndex(i);
+}
+
+bool settle(TformMain &f)
+{
+    QTest::qWait(150); // an accessible press clicks after its animation
+    return LinkHarness::waitFor([&] { return f.Link().PendingExchanges() == 0; });
+}
+
+// A left click near the left edge: on a radio item or a check box that is
+// the indicator.
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(std::min(8, w->width() / 2), w->height() / 2));
+}
+
+ByHand typing(const QString &text)
+{
+    return [text](QWidget *w) {
+        auto *field = qobject_cast<TNumberField *>(w);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+}
+
+ByHand clickAtPosition(int position)
+{
+    return [position](QWidget *w) {
+        auto *slider = qobject_cast<TColorSlider *>(w);
+        const int x = valueedit::PositionToPixel(position, slider->BarLeft(), slider->BarRight());
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, slider->height() / 2));
+    };
+}
+
+Find named(const char *path)
+{
+    return [path](TformMain &f) { return byName(f, QString::fromLatin1(path)); };
+}
+
+Find radioItem(const char *group, int index)
+{
+    return [group, index](TformMain &f) -> QWidget * {
+        auto *g = f.findChild<TRadioGroup *>(QLatin1String(group));
+        return g ? g->Item(index) : nullptr;
+    };
+}
+
+// Presses keys on whatever has the focus, as a keyboard would.
+void keys(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *w = QApplication::focusWidget();
+    QVERIFY(w);
+    QTest::keyClick(w, key, modifiers);
+}
+
+// Tab until target has the focus; false when it never gets it.
+bool tabTo(QWidget *target)
+{
+    for (int i = 0; i < 300; ++i) {
+        if (QApplication::focusWidget() == target ||
+            (target->focusProxy() && QApplication::focusWidget() == target->focusProxy()))
+            return true;
+        QWidget *w = QApplication::focusWidget();
+        if (!w)
+            return false;
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    return false;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Find)
+Q_DECLARE_METATYPE(ByHand)
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -265,6 +418,358 @@ private slots:
         QCOMPARE(order, expected);
         // The Guitar Hero view shows six outputs, the Rock Band view eight.
         QCOMPARE(tabStop(page->editNote[7][0]), view == 0);
+    }
+
+    // Every interactive control: its name and role, and its accessible
+    // action or value against the mouse or the keyboard, each in a window of
+    // its own.  Both must leave the window and the box's wire alike; sends:
+    // the box hears of it; changes: the window shows it.
+    void controlsActAsByHand_data()
+    {
+        QTest::addColumn<Find>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("action"); // an action's name, or "value N"
+        QTest::addColumn<ByHand>("byHand");
+        QTest::addColumn<bool>("sends");
+        QTest::addColumn<bool>("changes");
+        auto row = [](const char *tag, Find find, const char *name, QAccessible::Role role, const QString &action,
+                      ByHand byHand, bool sends, bool changes) {
+            QTest::newRow(tag) << find << QString::fromLatin1(name) << int(role) << action << byHand << sends
+                               << changes;
+        };
+        const QString press = QAccessibleActionInterface::pressAction();
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        // The map page.
+        row("chart tab", named("tabDrum1Tab"), "Yamaha DTXplorer", QAccessible::PageTab, toggle, click, false, true);
+        row("custom chart tab", named("tabDrum4Tab"), "Custom", QAccessible::PageTab, toggle, click, false, true);
+        row("Learn", named("btnLearn"), "Learn", QAccessible::CheckBox, toggle, click, true, true);
+        row("Clone", named("btnCopy"), "Clone", QAccessible::Button, press, click, false, true);
+        row("Clear", named("btnClear1"), "Clear", QAccessible::Button, press, click, false, true);
+        row("get from the box", named("btnUpload"), "Get Map from MIDI Zembrik", QAccessible::Button, press, click,
+            true, true);
+        row("get from a file", named("btnRecall"), "Get Map from File...", QAccessible::Button, press, click, false,
+            true);
+        row("store in a file", named("btnSave"), "Store Map in File...", QAccessible::Button, press, click, false,
+            true);
+        row("store on the box", named("btnDownload"), "Store Map on MIDI Zembrik", QAccessible::Button, press, click,
+            true, true);
+        // Settings.
+        row("duration field", named("veditDuration/editValue"), "MIDI Note Duration", QAccessible::SpinBox,
+            QStringLiteral("value 60"), typing(QStringLiteral("60")), true, true);
+        row("duration beyond its limit", named("veditDuration/editValue"), "MIDI Note Duration", QAccessible::SpinBox,
+            QStringLiteral("value 500"), typing(QStringLiteral("500")), true, true);
+        row("duration slider", named("veditDuration/tbarValue"), "MIDI Note Duration slider", QAccessible::Slider,
+            QStringLiteral("value 80"), clickAtPosition(80), true, true);
+        row("hi-hat enabled", named("chkEnableHiHatThresh"), "Enabled", QAccessible::CheckBox, toggle, click, true,
+            true);
+        // The MIDI log.
+        row("enable logging", named("chkEnableLog"), "Enable Logging", QAccessible::CheckBox, toggle, click, true,
+            true);
+        row("ignore note off", named("chkIgnoreOff"), "Ignore Note OFF Data", QAccessible::CheckBox, toggle, click,
+            false, true);
+        row("clear log", named("btnClearLog"), "Clear Log", QAccessible::Button, press, click, false, false);
+        row("save log", named("btnSaveLog"), "Save Log...", QAccessible::Button, press, click, false, true);
+        row("recall log", named("btnLoadLog"), "Recall Log...", QAccessible::Button, press, click, false, true);
+        // The drum test.
+        row("map 2 to test", radioItem("rgrpMap", 1), "Map 2", QAccessible::RadioButton, toggle, click, true, true);
+        row("waterfall", named("chkEnableWaterfall"), "Enable Waterfall Display", QAccessible::CheckBox, toggle, click,
+            false, true);
+        row("reset hits", named("btnResetHits"), "Reset hit counters", QAccessible::Button, press, click, false, false);
+    }
+    void controlsActAsByHand()
+    {
+        QFETCH(Find, control);
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, action);
+        QFETCH(ByHand, byHand);
+        QFETCH(bool, sends);
+        QFETCH(bool, changes);
+        const BoxConfig config = boxConfig();
+        QString wire[2], after[2], before[2];
+        for (int way = 0; way < 2; ++way) {
+            SettingsHome home; // both windows start alike
+            WindowRig rig(&config);
+            TformMain &f = *rig.form;
+            QWidget *w = control(f);
+            QVERIFY(w);
+            showPageOf(f, w);
+            QVERIFY(settle(f));
+            QVERIFY2(w->isVisible() && w->isEnabled(), qPrintable(name));
+            // A note in the shown map, for "Clone" and "Clear" to act on.
+            f.mapPage->SetCell(f.mapPage->editNote[0][0], 38);
+            rig.box->clearCommands();
+            before[way] = shown(rig);
+            if (way == 0) {
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+                QVERIFY(iface);
+                QCOMPARE(iface->text(QAccessible::Name), name);
+                QCOMPARE(int(iface->role()), role);
+                if (action.startsWith(QLatin1String("value "))) {
+                    QAccessibleValueInterface *value = iface->valueInterface();
+                    QVERIFY(value);
+                    value->setCurrentValue(action.mid(6).toDouble());
+                } else {
+                    QVERIFY(iface->actionInterface());
+                    QVERIFY2(iface->actionInterface()->actionNames().contains(action),
+                             qPrintable(iface->actionInterface()->actionNames().join(QLatin1Char(','))));
+                    iface->actionInterface()->doAction(action);
+                }
+            } else {
+                byHand(w);
+            }
+            QVERIFY(settle(f));
+            wire[way] = fullWire(*rig.box);
+            after[way] = shown(rig);
+        }
+        QCOMPARE(wire[0], wire[1]);
+        QCOMPARE(!wire[0].isEmpty(), sends);
+        QCOMPARE(before[0], before[1]);
+        QCOMPARE(after[0], after[1]);
+        QCOMPARE(after[0] != before[0], changes);
+    }
+
+    // The number fields tell what they show, their limits and their step.
+    void numberFieldValues_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("step");
+        QTest::newRow("duration") << "veditDuration/editValue" << 10.0 << 120.0 << 10.0;
+        QTest::newRow("velocity") << "veditVelocity/editValue" << 0.0 << 127.0 << 1.0;
+        QTest::newRow("hi-hat") << "veditHiHatThreshold/editValue" << 0.0 << 127.0 << 1.0;
+    }
+    void numberFieldValues()
+    {
+        QFETCH(QString, field);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(double, step);
+        auto *w = qobject_cast<TNumberField *>(byName(*rig_->form, field));
+        QVERIFY(w);
+        QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(w)->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toDouble(), w->text().toDouble());
+        QVERIFY(w->text().toDouble() != 0);
+        QCOMPARE(value->minimumValue().toDouble(), minimum);
+        QCOMPARE(value->maximumValue().toDouble(), maximum);
+        QCOMPARE(value->minimumStepSize().toDouble(), step);
+        // A read-only field takes nothing.
+        w->setReadOnly(true);
+        const QString text = w->text();
+        value->setCurrentValue(minimum + step);
+        w->setReadOnly(false);
+        QCOMPARE(w->text(), text);
+    }
+
+    // The switches on the Diagnostics page are the box's: neither the mouse,
+    // the keyboard nor a screen reader changes them.
+    void displayOnlyRadioItems_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::newRow("function") << "radgrpFunction";
+        QTest::newRow("mode") << "radgrpMode";
+    }
+    void displayOnlyRadioItems()
+    {
+        QFETCH(QString, group);
+        auto *g = rig_->form->findChild<TRadioGroup *>(group);
+        QVERIFY(g);
+        for (int i = 0; i < g->Count(); ++i) {
+            QRadioButton *item = g->Item(i);
+            QCOMPARE(item->focusPolicy(), Qt::NoFocus);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+            QCOMPARE(iface->role(), QAccessible::RadioButton);
+            QCOMPARE(iface->text(QAccessible::Name), item->text());
+            QVERIFY(!iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            QVERIFY(!item->isChecked());
+        }
+    }
+
+    // The logo, the one picture that can be clicked, is a link whose press
+    // is the click; the other pictures offer nothing to press.
+    void clickablePicture()
+    {
+        TformMain &f = *rig_->form;
+        QAccessibleInterface *logo = QAccessible::queryAccessibleInterface(f.imgLogo);
+        QCOMPARE(logo->role(), QAccessible::Link);
+        QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("MIDI Zembrik web site"));
+        QVERIFY(logo->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        // Pressed on a picture of its own, so that no browser opens.
+        TImage probe(QStringLiteral(":/zembrik/logo.svg"), QSize(10, 10));
+        QObject::connect(&probe, &TImage::Clicked, &probe, [] {});
+        QSignalSpy probeClicked(&probe, &TImage::Clicked);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&probe);
+        QCOMPARE(iface->role(), QAccessible::Link);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(probeClicked.size(), 1);
+        QTest::mouseClick(&probe, Qt::LeftButton);
+        QCOMPARE(probeClicked.size(), 2);
+
+        QAccessibleInterface *drums = QAccessible::queryAccessibleInterface(f.mapPage->imgRBDrums);
+        QCOMPARE(drums->role(), QAccessible::Graphic);
+        QVERIFY(!drums->actionInterface() ||
+                !drums->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+
+    // Groups are announced by their own captions, never by the one around
+    // them.
+    void groupNames_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("note map") << "grpMap"
+                                  << "Note Map";
+        QTest::newRow("switch maps") << "grpMapChange"
+                                     << "Switch Maps on the Fly";
+        QTest::newRow("map sheet") << "pnlMapSheet"
+                                   << "Outputs";
+        QTest::newRow("output column") << "pnlOut3"
+                                       << "Output 3";
+        QTest::newRow("get map") << "grpGetMap"
+                                 << "Get Map";
+        QTest::newRow("store map") << "grpStoreMap"
+                                   << "Store Map";
+        QTest::newRow("chart pages") << "pageNoteCharts"
+                                     << "Note charts";
+        QTest::newRow("hi-hat panel") << "pnlHiHatThreshold"
+                                      << "Hi Hat Pedal Threshold";
+        QTest::newRow("velocity panel") << "pnlVelocity"
+                                        << "Velocity Threshold";
+        QTest::newRow("nav switch") << "grpNav"
+                                    << "Nav Switch";
+        QTest::newRow("function switch") << "radgrpFunction"
+                                         << "Function Switch";
+        QTest::newRow("knob") << "grpKnob"
+                              << "Adjust Knob";
+        QTest::newRow("buttons group") << "grpButtons"
+                                       << "Buttons";
+        QTest::newRow("buttons list") << "chklistButtons"
+                                      << "Buttons";
+        QTest::newRow("rock band drums") << "pnlDrumsRB"
+                                         << "Rock Band Drums";
+        QTest::newRow("guitar hero drums") << "pnlDrumsGH"
+                                           << "Guitar Hero World Tour Drums";
+        QTest::newRow("map to test") << "rgrpMap"
+                                     << "Active Map Number";
+        QTest::newRow("info") << "grpInfo"
+                              << "Info";
+    }
+    void groupNames()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, name);
+        QWidget *w = byName(*rig_->form, group);
+        QVERIFY(w);
+        QCOMPARE(accessibleName(w), name);
+    }
+
+    // One session without a mouse: get the maps, take a chart's note into a
+    // cell, undo it, store the maps, change a setting, save the log.
+    void keyboardOnlySession()
+    {
+        const BoxConfig config = boxConfig();
+        SettingsHome home;
+        WindowRig rig(&config);
+        TformMain &f = *rig.form;
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        TMapPage *page = f.mapPage;
+        page->tabMaps->setFocus(Qt::OtherFocusReason);
+
+        // Get.
+        rig.box->clearCommands();
+        QVERIFY(tabTo(page->btnUpload));
+        keys(Qt::Key_Space);
+        QVERIFY(settle(f));
+        QVERIFY2(WireText(*rig.box).contains(QLatin1String("03")), qPrintable(WireText(*rig.box)));
+
+        // A chart's note into a cell: Alt+Down, an entry, Enter.
+        TNoteCell *cell = page->editNote[1][2];
+        QVERIFY(tabTo(cell));
+        const QString old = cell->text();
+        keys(Qt::Key_Down, Qt::AltModifier);
+        QListWidget *list = f.charts->CurrentChartList;
+        QCOMPARE(QApplication::focusWidget(), list);
+        list->setCurrentRow(0);
+        keys(Qt::Key_Down); // the first note below the title
+        const int note = NoteOfItem(list->currentItem()->text());
+        QVERIFY(note >= 0);
+        keys(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), cell);
+        QCOMPARE(cell->text(), QString::number(note));
+        QVERIFY(f.mapPage->lblMapStatus->text() != old);
+
+        // Undo.
+        keys(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cell->text(), old);
+        keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); // redo
+        QCOMPARE(cell->text(), QString::number(note));
+
+        // Store.
+        rig.box->clearCommands();
+        QVERIFY(tabTo(page->btnDownload));
+        keys(Qt::Key_Space);
+        QVERIFY(LinkHarness::waitFor([&] { return WireText(*rig.box).contains(QLatin1String("04")); }, 10000));
+        QVERIFY(settle(f));
+
+        // A setting: Ctrl+Tab to the page, the duration typed.
+        keys(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(f.pgMain->currentWidget(), f.tabSettings);
+        auto *duration = f.findChild<TValueEdit *>(QStringLiteral("veditDuration"));
+        QVERIFY(tabTo(duration->editValue));
+        rig.box->clearCommands();
+        keys(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("70"));
+        keys(Qt::Key_Return);
+        QVERIFY(settle(f));
+        QCOMPARE(duration->editValue->text(), QStringLiteral("70"));
+        QVERIFY(!rig.box->commands().empty());
+
+        // The log saved.
+        keys(Qt::Key_Tab, Qt::ControlModifier);
+        keys(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(f.pgMain->currentWidget(), f.tabLog);
+        QVERIFY(tabTo(f.logPage->btnSaveLog));
+        rig.prompter.file = QDir(SettingsHome::current()->path()).filePath(QStringLiteral("session.CSV"));
+        keys(Qt::Key_Space);
+        QTest::qWait(50);
+        QCOMPARE(rig.prompter.dialogs.size(), 1);
+        QVERIFY(QFile::exists(rig.prompter.file));
+    }
+
+    // Learn by the keyboard: Ctrl+L from a cell keeps the cell; Alt+L goes
+    // to the button and learning still fills the cell the user came from.
+    void learnByKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+L") << int(Qt::Key_L) << int(Qt::ControlModifier);
+        QTest::newRow("Alt+L") << int(Qt::Key_L) << int(Qt::AltModifier);
+    }
+    void learnByKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const BoxConfig config = boxConfig();
+        SettingsHome home;
+        WindowRig rig(&config);
+        TformMain &f = *rig.form;
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        TNoteCell *cell = f.mapPage->editNote[2][0];
+        cell->setFocus(Qt::TabFocusReason);
+        QVERIFY(cell->hasFocus());
+        rig.box->clearCommands();
+        keys(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(LinkHarness::waitFor([&] { return f.learnControl->btnLearn->isChecked(); }));
+        QVERIFY(settle(f));
+        QCOMPARE(QApplication::focusWidget(), cell);
+        QVERIFY(!rig.box->commands().empty()); // logging on
+        QVERIFY2(f.sbarBottom->text().contains(QLatin1String("output 3, note 1")), qPrintable(f.sbarBottom->text()));
     }
 
 private:

@@ -150,9 +150,9 @@ private slots:
     }
 
     // The map tab's keyboard order: the cells output by output, the
-    // "Clear" buttons, the switch note, the charts beside the grid, and the
-    // map buttons last; the charts are a panel of their own, built after the
-    // map page's buttons.
+    // "Clear" buttons, the switch note, the charts beside the grid (their
+    // tabs before their lists, as they read), and the map buttons last; the
+    // charts are a panel of their own, built after the map page's buttons.
     void keyboardOrderOfTheMapTab()
     {
         WindowRig rig;
@@ -171,6 +171,13 @@ private slots:
         expected << "editChangeNote"
                  << "btnSetSwitchNote"
                  << "btnClearSwap"
+                 << "tabDrum0Tab"
+                 << "tabDrum1Tab"
+                 << "tabDrum2Tab"
+                 << "tabDrum3Tab"
+                 << "tabDrum5Tab"
+                 << "tabTD20Tab"
+                 << "tabDrum4Tab"
                  << "listNotes0"
                  << "listNotes1"
                  << "listNotes2"
