@@ -3,8 +3,10 @@
 #include "Modules/AboutDlg.h"
 #include "Modules/EditNoteChart.h"
 #include "Modules/GuiLib.h"
+#include "Modules/ValueEditFrame.h"
 #include "charts/ChartPanel.h"
 #include "charts/ChartWidgets.h"
+#include "charts/NoteCharts.h"
 #include "maps/BackupMenu.h"
 #include "maps/LearnControl.h"
 #include "maps/MapFile.h"
@@ -15,6 +17,8 @@
 #include "monitor/MidiLearn.h"
 #include "monitor/MidiLog.h"
 #include "monitor/MidiLogPage.h"
+#include "monitor/TriggerCheckPage.h"
+#include "settings/DeviceSettings.h"
 #include "settings/SettingsPage.h"
 #include "shell/Controls.h"
 #include "shell/Prompter.h"
@@ -65,6 +69,21 @@ TformMain::TformMain(IHidPlatform *platform, IPrompter &prompter, QWidget *paren
     });
     logPage->DroppedReports = [this] { return link_.CurrentDevice ? link_.CurrentDevice->DroppedReports() : 0; };
     connect(testPage, &TDrumTestPage::MapChosen, this, &TformMain::rgrpMapClick);
+    connect(triggerPage, &TTriggerCheckPage::BoxLogging, this, [this](bool on) {
+        TCommandReply r;
+        link_.SendCommand(cmd::SetMidiLog(on), r); // the reply is not used
+    });
+    // A proposal goes through the Settings page's own editor and handler.
+    connect(triggerPage, &TTriggerCheckPage::ApplyVelocityThreshold, this,
+            [this](int v) { pageSettings->veditVelocity->SetValue(v); });
+    connect(triggerPage, &TTriggerCheckPage::ApplyNoteDuration, this,
+            [this](int ms) { pageSettings->veditDuration->SetValue(ms); });
+    {
+        QHash<int, QString> names;
+        for (const TChartEntry &e : NoteCharts().first().entries)
+            names.insert(e.note, e.description);
+        triggerPage->SetNoteNames(names);
+    }
     connect(pgMain, &QTabWidget::currentChanged, this, &TformMain::pgMainChange);
     timerDiagnostics = new QTimer(this);
     timerDiagnostics->setObjectName(QStringLiteral("timerDiagnostics"));
@@ -239,6 +258,10 @@ void TformMain::ShowConnectionState(bool connected)
     mapPage->btnDownload->setEnabled(connected && !transfer_.Running());
     // A box greeted again has been told nothing of learning: it ends.
     connected ? learnControl->End() : learnControl->Forget();
+    // Nor of the trigger check's logging: it is switched on again.
+    if (connected)
+        triggerPage->Rearm();
+    showTriggerFacts();
     learnControl->SetAvailable(connected && FirmwareSupports(ffMidiLog) && !transfer_.Running());
     if (connected)
         lastAccessError_.clear();
@@ -352,6 +375,8 @@ void TformMain::HIDControllerDeviceData(const TJvHidReport &report)
         logPage->ProcessReport(link_.LastReport.data(), readAtMs);
     else if (page == tabTest)
         testPage->ProcessReport(link_.LastReport.data(), ViewGameMode_);
+    else if (page == tabTrigger)
+        triggerPage->ProcessReport(link_.LastReport.data(), report.ReadAtNs);
 }
 
 void TformMain::ClearLog()
@@ -366,13 +391,23 @@ void TformMain::pgMainChange(int)
         learnControl->End();
     if (shownPage_ == tabLog && page != tabLog)
         tabLogHide();
+    if (shownPage_ == tabTrigger && page != tabTrigger)
+        triggerPage->Stop();
     shownPage_ = page;
+    if (page == tabTrigger)
+        showTriggerFacts();
     if (page == tabLog)
         tabLogShow();
     else if (page == tabTest)
         tabTestShow();
     else if (page == tabDiagnostics)
         tabDiagnosticsShow();
+}
+
+void TformMain::showTriggerFacts()
+{
+    triggerPage->SetBoxFacts(Connected(), FirmwareSupports(ffMidiLog), settings::HasVelocityThreshold(connection_),
+                             int(pageSettings->veditDuration->Value()));
 }
 
 void TformMain::tabLogShow()

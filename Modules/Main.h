@@ -48,6 +48,7 @@ class TChartPanel;
 class TSettingsPage;
 class TMidiLogPage;
 class TDrumTestPage;
+class TTriggerCheckPage;
 class TDiagnosticsPage;
 class TformEditNoteChart;
 class TWindowSettings;
@@ -123,6 +124,7 @@ public:
     QWidget *tabDiagnostics = nullptr;
     QWidget *tabLog = nullptr;
     QWidget *tabTest = nullptr;
+    QWidget *tabTrigger = nullptr; // beyond the designed form: the trigger check
 
     TMapPage *mapPage = nullptr;   // on tabMap: the grid, the switch note, the map buttons
     TChartPanel *charts = nullptr; // on the map page, beside the grid
@@ -151,6 +153,7 @@ public:
     // The monitoring pages, on tabLog, tabTest and tabDiagnostics.
     TMidiLogPage *logPage = nullptr;
     TDrumTestPage *testPage = nullptr;
+    TTriggerCheckPage *triggerPage = nullptr;
     TDiagnosticsPage *diagPage = nullptr;
     QTimer *timerDiagnostics = nullptr;
 
@@ -179,6 +182,7 @@ public slots:
     void btnRecallClick();
     void RecallBackup(const QString &path);
     void pgMainChange(int index);
+    void showTriggerFacts();
     void tabLogShow();
     void tabLogHide();
     void tabTestShow();

@@ -220,6 +220,14 @@ void TTriggerCheckPage::Forget()
     setChecking(false);
 }
 
+void TTriggerCheckPage::Rearm()
+{
+    if (!checking_)
+        return;
+    reader_.Reset();
+    emit BoxLogging(true);
+}
+
 void TTriggerCheckPage::btnTrigClearClick()
 {
     analysis_.Clear();

@@ -61,6 +61,9 @@ public:
     void ProcessReport(const quint8 *data, qint64 readAtNs);
     // The box is gone: the check ends without a command.
     void Forget();
+    // The box was greeted anew and knows nothing of logging: while
+    // checking, logging is asked for once more.
+    void Rearm();
     const TTriggerAnalysis &Analysis() const { return analysis_; }
     TTriggerReport LastReport() const { return report_; }
 

@@ -13,6 +13,7 @@
 #include "monitor/DrumTestPage.h"
 #include "monitor/MidiLogPage.h"
 #include "monitor/RadioGroup.h"
+#include "monitor/TriggerCheckPage.h"
 #include "settings/SettingsPage.h"
 #include "shell/Accessible.h"
 #include "shell/Controls.h"
@@ -67,11 +68,13 @@ void TformMain::BuildLayout()
     tabDiagnostics = named(new QWidget, "tabDiagnostics");
     tabLog = named(new QWidget, "tabLog");
     tabTest = named(new QWidget, "tabTest");
+    tabTrigger = named(new QWidget, "tabTrigger");
     pgMain->addTab(tabMap, QStringLiteral("MIDI Note Map"));
     pgMain->addTab(tabSettings, QStringLiteral("Settings"));
     pgMain->addTab(tabDiagnostics, QStringLiteral("Diagnostics"));
     pgMain->addTab(tabLog, QStringLiteral("MIDI Logging"));
     pgMain->addTab(tabTest, QStringLiteral("Drum Test"));
+    pgMain->addTab(tabTrigger, QStringLiteral("Trigger Check"));
 
     BuildMapPage();
     BuildMonitorPages();
@@ -189,6 +192,7 @@ void TformMain::BuildMonitorPages()
     rgrpMap = testPage->rgrpMap;
     btnResetHits = testPage->btnResetHits;
     lblGameModeWarn = testPage->lblGameModeWarn;
+    triggerPage = static_cast<TTriggerCheckPage *>(fill(tabTrigger, new TTriggerCheckPage));
 }
 
 void TformMain::BuildMenus()

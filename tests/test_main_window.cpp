@@ -74,7 +74,10 @@ private slots:
         QStringList pages;
         for (int i = 0; i < f.pgMain->count(); ++i)
             pages << f.pgMain->tabText(i);
-        QCOMPARE(pages, QStringList({"MIDI Note Map", "Settings", "Diagnostics", "MIDI Logging", "Drum Test"}));
+        // The designed pages in their order, then the trigger check, which
+        // the designed form does not have.
+        QCOMPARE(pages, QStringList({"MIDI Note Map", "Settings", "Diagnostics", "MIDI Logging", "Drum Test",
+                                     "Trigger Check"}));
         QCOMPARE(f.mapPage->lblDrumDiagram->text(), QStringLiteral("ROCK BAND DRUMS"));
         QCOMPARE(f.mapPage->lblMapStatus->text(), QStringLiteral("Map Status: "));
         QVERIFY(!f.mapPage->grpMapChange->isVisibleTo(f.window()));
