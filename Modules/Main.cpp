@@ -342,6 +342,10 @@ void TformMain::SetSwitchNote(int n)
 void TformMain::ReadDeviceSettings()
 {
     pageSettings->ReadDeviceSettings();
+    // The last step of every greeting: a box that lost power has forgotten
+    // the logging the page still shows on.  It is told again only now, so
+    // that no log report arrives while the reads above wait for replies.
+    logPage->ResumeLogging();
 }
 
 // --- Live monitoring: the log, the drum test and the diagnostics ---------------------
