@@ -592,6 +592,8 @@ void TformMain::RestoreSettings()
     fstoreSettingsAfterRestorePlacement();
     if (const QString message = apstoreMainXML_->RecoveryMessage(); !message.isEmpty())
         QTimer::singleShot(0, this, [this, message] { prompter_.Information(message); });
+    if (!r.ChartMessage.isEmpty())
+        QTimer::singleShot(0, this, [this, message = r.ChartMessage] { prompter_.Information(message); });
 }
 
 void TformMain::fstoreSettingsAfterRestorePlacement()

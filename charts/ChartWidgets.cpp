@@ -14,19 +14,23 @@
 
 namespace zembrik {
 
-namespace {
-
-void layoutDocument(QTextDocument &doc, const QStyleOptionViewItem &option, const QModelIndex &index,
-                    bool colours = true)
+QTextDocument *TTaggedItemDelegate::document(const QStyleOptionViewItem &option, const QModelIndex &index, int width,
+                                             bool colours) const
 {
-    doc.setDefaultFont(option.font);
-    doc.setDocumentMargin(1);
-    doc.setHtml(TaggedToRichText(index.data(Qt::DisplayRole).toString(), colours));
-    const int width = option.rect.width() > 0 ? option.rect.width() : option.widget ? option.widget->width() : -1;
-    doc.setTextWidth(width);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QString key = QStringLiteral("%1|%2|%3|").arg(width).arg(colours ? 1 : 0).arg(option.font.key()) + text;
+    if (QTextDocument *doc = layouts_.object(key))
+        return doc;
+    auto *doc = new QTextDocument;
+    doc->setDefaultFont(option.font);
+    doc->setDocumentMargin(1);
+    doc->setHtml(TaggedToRichText(text, colours));
+    doc->setTextWidth(width);
+    doc->size(); // laid out now, once
+    ++layoutsMade_;
+    layouts_.insert(key, doc);
+    return doc;
 }
-
-} // namespace
 
 void TTaggedItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -38,26 +42,25 @@ void TTaggedItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
     const bool selected = opt.state & QStyle::State_Selected;
-    QTextDocument doc;
-    layoutDocument(doc, option, index, !selected); // a selected item in one colour
+    const int width = option.rect.width() > 0 ? option.rect.width() : widget ? widget->width() : -1;
+    QTextDocument *doc = document(option, index, width, !selected); // a selected item in one colour
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.palette = opt.palette;
     ctx.palette.setColor(QPalette::Text, opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->save();
     painter->translate(option.rect.topLeft());
     painter->setClipRect(option.rect.translated(-option.rect.topLeft()));
-    doc.documentLayout()->draw(painter, ctx);
+    doc->documentLayout()->draw(painter, ctx);
     painter->restore();
 }
 
 QSize TTaggedItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyleOptionViewItem opt = option;
+    int width = option.rect.width() > 0 ? option.rect.width() : option.widget ? option.widget->width() : -1;
     if (auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
-        opt.rect.setWidth(view->viewport()->width());
-    QTextDocument doc;
-    layoutDocument(doc, opt, index);
-    return QSize(int(doc.idealWidth()), int(doc.size().height()));
+        width = view->viewport()->width();
+    const QTextDocument *doc = document(option, index, width, true);
+    return QSize(int(doc->idealWidth()), int(doc->size().height()));
 }
 
 void SetupChartList(QListWidget *list, bool drags)
