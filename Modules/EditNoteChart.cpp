@@ -1,6 +1,7 @@
 #include "Modules/EditNoteChart.h"
 
 #include "charts/ChartWidgets.h"
+#include "charts/NoteCharts.h"
 #include "shell/Prompter.h"
 #include "shell/WindowFonts.h"
 
@@ -25,6 +26,7 @@ public:
     {
         auto *e = new QLineEdit(parent);
         e->setFrame(false);
+        e->setMaxLength(kMaxChartTextLength);
         grid_->editor_ = e;
         return e;
     }
@@ -237,6 +239,7 @@ TformEditNoteChart::TformEditNoteChart(IPrompter &prompter, QWidget *parent) : Q
     editTitle = new QLineEdit(this);
     editTitle->setObjectName(QStringLiteral("editTitle"));
     editTitle->setGeometry(43, 8, 201, 21);
+    editTitle->setMaxLength(kMaxChartTextLength);
 
     vlistChart = new TValueListEditor(this);
     vlistChart->setObjectName(QStringLiteral("vlistChart"));
@@ -290,6 +293,12 @@ void TformEditNoteChart::accept()
     // with them, or keys "38" and "038") are refused here.
     if (const QString why = RepeatedNumberRefusal(Table().rows); !why.isEmpty()) {
         prompter_.Error(why);
+        return;
+    }
+    if (Table().rows.size() > kMaxChartEntries) {
+        prompter_.Error(QStringLiteral("A chart holds at most %1 entries; this one has %2.")
+                            .arg(kMaxChartEntries)
+                            .arg(Table().rows.size()));
         return;
     }
     QDialog::accept();

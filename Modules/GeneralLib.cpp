@@ -42,13 +42,18 @@ bool SaveFileAtomically(const QString &fileName, const QByteArray &bytes, QStrin
 
 QString FileSizeText(qint64 bytes)
 {
-    if (bytes < 1000)
+    // Binary units, as file managers show them: 1 MB is 1024 x 1024 bytes.
+    constexpr double kB = 1024, MB = kB * 1024, GB = MB * 1024;
+    if (bytes < 1024)
         return QStringLiteral("%1 bytes").arg(bytes);
-    if (bytes < 1000 * 1000)
-        return QStringLiteral("%1 kB").arg(double(bytes) / 1000, 0, 'f', bytes < 10 * 1000 ? 1 : 0);
-    if (bytes < qint64(1000) * 1000 * 1000)
-        return QStringLiteral("%1 MB").arg(double(bytes) / 1e6, 0, 'f', bytes < 10 * 1000 * 1000 ? 1 : 0);
-    return QStringLiteral("%1 GB").arg(double(bytes) / 1e9, 0, 'f', 1);
+    auto text = [](double v, const char *unit) {
+        return QStringLiteral("%1 %2").arg(v, 0, 'f', v < 100 ? 1 : 0).arg(QLatin1String(unit));
+    };
+    if (bytes < MB)
+        return text(bytes / kB, "kB");
+    if (bytes < GB)
+        return text(bytes / MB, "MB");
+    return text(bytes / GB, "GB");
 }
 
 TReadRefusal ReadRegularFile(const QString &fileName, qint64 maxBytes, QByteArray *bytes, QString *error)

@@ -362,6 +362,10 @@ void TformMain::SetSwitchNote(int n)
 void TformMain::ReadDeviceSettings()
 {
     pageSettings->ReadDeviceSettings();
+    // The last step of every greeting: a box that lost power has forgotten
+    // the logging the page still shows on.  It is told again only now, so
+    // that no log report arrives while the reads above wait for replies.
+    logPage->ResumeLogging();
 }
 
 // --- Live monitoring: the log, the drum test and the diagnostics ---------------------
@@ -634,6 +638,8 @@ void TformMain::RestoreSettings()
     fstoreSettingsAfterRestorePlacement();
     if (const QString message = apstoreMainXML_->RecoveryMessage(); !message.isEmpty())
         QTimer::singleShot(0, this, [this, message] { prompter_.Information(message); });
+    if (!r.ChartMessage.isEmpty())
+        QTimer::singleShot(0, this, [this, message = r.ChartMessage] { prompter_.Information(message); });
 }
 
 void TformMain::fstoreSettingsAfterRestorePlacement()

@@ -57,6 +57,7 @@ QStringList TableToChart(const TChartTable &table)
     const QList<TChartRow> rows = table.rows.isEmpty() ? QList<TChartRow>{TChartRow{}} : table.rows;
     for (const TChartRow &r : rows)
         items.append(EntryItem(keyNumber(r.key), r.description));
+    LimitCustomChart(items); // the dialog lets no more through; other callers may
     return items;
 }
 

@@ -26,6 +26,7 @@ struct TChartTable {
 TChartTable ChartToTable(const QStringList &items);
 // The chart list of a table: the title item, then one entry per row; an
 // empty table gives one entry with the number 0, as its one empty row.
+// Held to the custom chart's limits (LimitCustomChart).
 QStringList TableToChart(const TChartTable &table);
 
 // Why key cannot go into row of the table, or an empty string: a key with

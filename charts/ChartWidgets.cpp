@@ -32,18 +32,27 @@ QString readableColours(QString html, const QColor &background)
     return html;
 }
 
-void layoutDocument(QTextDocument &doc, const QStyleOptionViewItem &option, const QModelIndex &index,
-                    bool colours = true)
-{
-    doc.setDefaultFont(option.font);
-    doc.setDocumentMargin(1);
-    doc.setHtml(readableColours(TaggedToRichText(index.data(Qt::DisplayRole).toString(), colours),
-                                option.palette.color(QPalette::Base)));
-    const int width = option.rect.width() > 0 ? option.rect.width() : option.widget ? option.widget->width() : -1;
-    doc.setTextWidth(width);
-}
-
 } // namespace
+
+QTextDocument *TTaggedItemDelegate::document(const QStyleOptionViewItem &option, const QModelIndex &index, int width,
+                                             bool colours) const
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QColor background = option.palette.color(QPalette::Base);
+    const QString key =
+        QStringLiteral("%1|%2|%3|%4|").arg(width).arg(colours ? 1 : 0).arg(option.font.key(), background.name()) + text;
+    if (QTextDocument *doc = layouts_.object(key))
+        return doc;
+    auto *doc = new QTextDocument;
+    doc->setDefaultFont(option.font);
+    doc->setDocumentMargin(1);
+    doc->setHtml(readableColours(TaggedToRichText(text, colours), background));
+    doc->setTextWidth(width);
+    doc->size(); // laid out now, once
+    ++layoutsMade_;
+    layouts_.insert(key, doc);
+    return doc;
+}
 
 void TTaggedItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -55,26 +64,25 @@ void TTaggedItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
     const bool selected = opt.state & QStyle::State_Selected;
-    QTextDocument doc;
-    layoutDocument(doc, option, index, !selected); // a selected item in one colour
+    const int width = option.rect.width() > 0 ? option.rect.width() : widget ? widget->width() : -1;
+    QTextDocument *doc = document(option, index, width, !selected); // a selected item in one colour
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.palette = opt.palette;
     ctx.palette.setColor(QPalette::Text, opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->save();
     painter->translate(option.rect.topLeft());
     painter->setClipRect(option.rect.translated(-option.rect.topLeft()));
-    doc.documentLayout()->draw(painter, ctx);
+    doc->documentLayout()->draw(painter, ctx);
     painter->restore();
 }
 
 QSize TTaggedItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyleOptionViewItem opt = option;
+    int width = option.rect.width() > 0 ? option.rect.width() : option.widget ? option.widget->width() : -1;
     if (auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
-        opt.rect.setWidth(view->viewport()->width());
-    QTextDocument doc;
-    layoutDocument(doc, opt, index);
-    return QSize(int(doc.idealWidth()), int(doc.size().height()));
+        width = view->viewport()->width();
+    const QTextDocument *doc = document(option, index, width, true);
+    return QSize(int(doc->idealWidth()), int(doc->size().height()));
 }
 
 void SetupChartList(QListWidget *list, bool drags)

@@ -5,6 +5,7 @@
 // deliver the events.
 #pragma once
 
+#include <QCache>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyledItemDelegate>
@@ -12,16 +13,30 @@
 #include <functional>
 
 class QLineEdit;
+class QTextDocument;
 
 namespace zembrik {
 
-// Paints each item's tagged text as rich text.
+// Paints each item's tagged text as rich text.  Each item is laid out once
+// for a width, font and colouring and kept: a repaint or a size question
+// costs no new layout.
 class TTaggedItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
+    // Enough for the largest custom chart in both colourings.
+    static constexpr int kLayoutsKept = 2 * 1024;
+
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // Layouts made so far (kept ones and those made again after eviction).
+    int LayoutsMade() const { return layoutsMade_; }
+
+private:
+    QTextDocument *document(const QStyleOptionViewItem &option, const QModelIndex &index, int width,
+                            bool colours) const;
+    mutable QCache<QString, QTextDocument> layouts_{kLayoutsKept};
+    mutable int layoutsMade_ = 0;
 };
 
 // Makes list a chart list: tagged items, no border, the page's colour, one

@@ -162,6 +162,21 @@ QStringList DefaultCustomChart()
     return ChartItems(NoteCharts().at(CustomChartIndex));
 }
 
+TChartCut LimitCustomChart(QStringList &items)
+{
+    TChartCut cut;
+    if (items.size() > kMaxChartEntries + 1) {
+        cut.droppedEntries = items.size() - (kMaxChartEntries + 1);
+        items.resize(kMaxChartEntries + 1);
+    }
+    for (QString &item : items)
+        if (item.size() > kMaxChartItemLength) {
+            item.truncate(kMaxChartItemLength);
+            ++cut.shortenedItems;
+        }
+    return cut;
+}
+
 int NoteOfItem(const QString &item)
 {
     const qsizetype open = item.indexOf(QLatin1Char('>'));

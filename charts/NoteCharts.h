@@ -41,6 +41,26 @@ QStringList ChartItems(const TChart &chart);
 // The items of the custom chart before the user has edited it.
 QStringList DefaultCustomChart();
 
+// What the custom chart may hold.  A drum kit has a few dozen pads and
+// MIDI has 128 notes; an entry's text is a pad's name.  A thousand entries
+// of 256 characters are far beyond any real chart, yet small enough that
+// the list lays them out, and the settings file stores them, at once.
+constexpr int kMaxChartEntries = 1000;
+// A title or description as typed.
+constexpr int kMaxChartTextLength = 256;
+// An item with its tags: the text and at most 38 characters of an entry's
+// tags and number (the title's take 15).
+constexpr int kMaxChartItemLength = kMaxChartTextLength + 64;
+
+struct TChartCut {
+    qsizetype droppedEntries = 0; // entries beyond kMaxChartEntries
+    qsizetype shortenedItems = 0; // items cut to kMaxChartItemLength
+    bool any() const { return droppedEntries > 0 || shortenedItems > 0; }
+};
+// Keeps the title item and the first kMaxChartEntries entries, each cut
+// to kMaxChartItemLength characters; says what went.
+TChartCut LimitCustomChart(QStringList &items);
+
 // The note an item carries: the text between its first ">" and the next
 // "<", read as a decimal number.  -1 when there is none (title, footer, an
 // entry whose number is not one, or reads as -1).

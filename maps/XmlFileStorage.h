@@ -45,9 +45,11 @@ private:
 
 class XmlFileStorage {
 public:
-    // Far above any file of ours: a full map file is under 10 kB, the
-    // settings file with a long custom chart some 100 kB.
-    static constexpr qint64 MaxFileBytes = 1024 * 1024;
+    // Far above any file of ours: a full map file is under 10 kB; the
+    // settings file with the largest custom chart it takes (1,000 entries
+    // of 320 characters) is some 400 kB, and up to 2 MB when every
+    // character is one written as a numeric reference.
+    static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
     // Our files nest three or four levels; anything deeper is not ours and
     // is refused as a file that cannot be parsed.
     static constexpr int MaxDepth = 64;

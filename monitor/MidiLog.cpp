@@ -29,42 +29,66 @@ QString csvCell(const QString &cell)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QString unquote(const QString &field)
+constexpr QChar kCellEnd = QLatin1Char('\n');
+
+// A row's stored text: its cells up to the last non-empty one.
+QString joinCells(QStringList cells)
 {
-    if (!field.startsWith(QLatin1Char('"')))
-        return field;
+    while (!cells.isEmpty() && cells.last().isEmpty())
+        cells.removeLast();
+    return cells.join(kCellEnd);
+}
+
+// The field as the grid shows it: a field that begins with a quote loses
+// the quotes around it, doubled quotes become one, and whatever follows the
+// closing quote is dropped.  At most kMaxCellLength characters are kept.
+QString unquote(QStringView field, bool &cut)
+{
+    const qsizetype limit = TMidiLog::kMaxCellLength;
+    if (!field.startsWith(QLatin1Char('"'))) {
+        cut = cut || field.size() > limit;
+        return field.left(limit).toString();
+    }
     QString out;
     for (qsizetype i = 1; i < field.size(); ++i) {
         if (field[i] == QLatin1Char('"')) {
             if (i + 1 < field.size() && field[i + 1] == QLatin1Char('"')) {
                 out += QLatin1Char('"');
                 ++i;
-                continue;
+            } else {
+                break; // the closing quote; the rest is dropped
             }
-            break; // the closing quote; the rest is dropped
+        } else {
+            out += field[i];
         }
-        out += field[i];
+        if (out.size() > limit) {
+            out.truncate(limit);
+            cut = true;
+            break;
+        }
     }
     return out;
 }
 
-QStringList splitFields(const QString &line)
+// The first kMaxColumns fields of a line; fields counts all of them.
+QStringList splitFields(QStringView line, qsizetype &fields, bool &cut)
 {
-    QStringList fields;
-    QString field;
+    QStringList kept;
+    fields = 0;
     bool quoted = false;
-    for (QChar c : line) {
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (c == QLatin1Char(',') && !quoted) {
-            fields << unquote(field);
-            field.clear();
-            continue;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        if (i < line.size()) {
+            if (line[i] == QLatin1Char('"'))
+                quoted = !quoted;
+            if (line[i] != QLatin1Char(',') || quoted)
+                continue;
         }
-        field += c;
+        if (++fields <= TMidiLog::kMaxColumns)
+            kept << unquote(line.mid(start, i - start), cut);
+        start = i + 1;
     }
-    fields << unquote(field);
-    return fields;
+    return kept;
 }
 
 } // namespace
@@ -73,7 +97,7 @@ TMidiLog::TMidiLog(QObject *parent) : TMidiLog(kDefaultRows, parent) {}
 
 TMidiLog::TMidiLog(int gridRows, QObject *parent) : QAbstractTableModel(parent)
 {
-    rows_.assign(static_cast<std::size_t>(std::max(gridRows, 3)), QStringList(kLogColumns, QString()));
+    rows_.assign(static_cast<std::size_t>(std::max(gridRows, 3)), QString());
     ClearLog();
 }
 
@@ -83,24 +107,30 @@ QString TMidiLog::Cell(int row, int column) const
 {
     if (row < 0 || row >= GridRowCount() || column < 0 || column >= columns_)
         return {};
-    return rows_[static_cast<std::size_t>(row)].at(column);
+    const QString &text = rows_[static_cast<std::size_t>(row)];
+    qsizetype start = 0;
+    for (int c = 0; c < column; ++c) {
+        start = text.indexOf(kCellEnd, start);
+        if (start < 0)
+            return {};
+        ++start;
+    }
+    const qsizetype end = text.indexOf(kCellEnd, start);
+    return text.mid(start, end < 0 ? -1 : end - start);
 }
 
 QStringList TMidiLog::Row(int row) const
 {
     if (row < 0 || row >= GridRowCount())
         return {};
-    return rows_[static_cast<std::size_t>(row)];
+    const QString &text = rows_[static_cast<std::size_t>(row)];
+    QStringList cells = text.isEmpty() ? QStringList() : text.split(kCellEnd);
+    cells.resize(columns_);
+    return cells;
 }
 
-void TMidiLog::setCell(int row, int column, const QString &text)
+void TMidiLog::changed(int row, int firstColumn, int lastColumn)
 {
-    if (row < 0 || row >= GridRowCount() || column < 0 || column >= columns_)
-        return;
-    QString &cell = rows_[static_cast<std::size_t>(row)][column];
-    if (cell == text)
-        return;
-    cell = text;
     if (deferred_) {
         const bool first = dirtyFirst_ < 0 && pendingSelect_ < 0;
         dirtyFirst_ = dirtyFirst_ < 0 ? row : std::min(dirtyFirst_, row);
@@ -108,10 +138,34 @@ void TMidiLog::setCell(int row, int column, const QString &text)
         if (first)
             emit ChangesPending();
     } else if (row == 0) {
-        emit headerDataChanged(Qt::Horizontal, column, column);
+        emit headerDataChanged(Qt::Horizontal, firstColumn, lastColumn);
     } else {
-        emit dataChanged(index(row - 1, column), index(row - 1, column), {Qt::DisplayRole});
+        emit dataChanged(index(row - 1, firstColumn), index(row - 1, lastColumn), {Qt::DisplayRole});
     }
+}
+
+void TMidiLog::setCell(int row, int column, const QString &text)
+{
+    if (row < 0 || row >= GridRowCount() || column < 0 || column >= columns_)
+        return;
+    if (Cell(row, column) == text)
+        return;
+    QStringList cells = Row(row);
+    cells[column] = text;
+    rows_[static_cast<std::size_t>(row)] = joinCells(cells);
+    changed(row, column, column);
+}
+
+void TMidiLog::setRow(int row, const QStringList &cells)
+{
+    if (row < 0 || row >= GridRowCount())
+        return;
+    QString text = joinCells(cells.mid(0, columns_));
+    QString &stored = rows_[static_cast<std::size_t>(row)];
+    if (stored == text)
+        return;
+    stored = std::move(text);
+    changed(row, 0, columns_ - 1);
 }
 
 void TMidiLog::select(int gridRow)
@@ -142,15 +196,14 @@ void TMidiLog::FlushChanges()
 
 void TMidiLog::clearRow(int row)
 {
-    for (int c = 0; c < columns_; ++c)
-        setCell(row, c, QString());
+    setRow(row, {});
 }
 
 void TMidiLog::reset(int rows, int columns)
 {
     beginResetModel();
     dirtyFirst_ = dirtyLast_ = -1;
-    rows_.assign(static_cast<std::size_t>(std::max(rows, 1)), QStringList(std::max(columns, 1), QString()));
+    rows_.assign(static_cast<std::size_t>(std::max(rows, 1)), QString());
     columns_ = std::max(columns, 1);
     endResetModel();
 }
@@ -159,10 +212,9 @@ void TMidiLog::ClearLog()
 {
     if (columns_ < kLogColumns)
         reset(GridRowCount(), kLogColumns);
-    for (int r = 0; r < GridRowCount(); ++r)
+    for (int r = 1; r < GridRowCount(); ++r)
         clearRow(r);
-    for (int c = 0; c < kLogColumns; ++c)
-        setCell(0, c, kHeadings[c]);
+    setRow(0, kHeadings);
     currentRow_ = 0;
     intervalClock_.reset();
     select(1);
@@ -176,8 +228,7 @@ void TMidiLog::ReleaseRows()
         clearRow(r);
     currentRow_ = 0;
     if (keep) {
-        for (int c = 0; c < columns_; ++c)
-            setCell(1, c, open.value(c));
+        setRow(1, open);
         currentRow_ = 1;
     }
     select(std::max(currentRow_, 1));
@@ -185,8 +236,10 @@ void TMidiLog::ReleaseRows()
 
 void TMidiLog::PrepareForLogging()
 {
+    // The recalled rows are cleared next, so a grid too small for an event
+    // starts afresh at the default size, whatever width the file had.
     if (GridRowCount() < 3)
-        reset(kDefaultRows, std::max(columns_, kLogColumns));
+        reset(kDefaultRows, kLogColumns);
     else if (columns_ < kLogColumns)
         reset(GridRowCount(), kLogColumns);
 }
@@ -319,49 +372,55 @@ QByteArray TMidiLog::FromWindows1252(const QString &text)
 QByteArray TMidiLog::ToCsv() const
 {
     QString text;
-    for (const QStringList &row : rows_) {
-        QStringList cells;
-        for (int c = 0; c < columns_; ++c)
-            cells << csvCell(row.at(c));
+    for (int r = 0; r < GridRowCount(); ++r) {
+        QStringList cells = Row(r);
+        for (QString &cell : cells)
+            cell = csvCell(cell);
         text += cells.join(QLatin1Char(',')) + QLatin1String("\r\n");
     }
     return FromWindows1252(text);
 }
 
-std::vector<QStringList> TMidiLog::ParseCsv(const QByteArray &bytes)
+TLogFileExtent TMidiLog::LoadCsv(const QByteArray &bytes)
 {
     const QString text = ToWindows1252(bytes);
-    std::vector<QStringList> lines;
+    TLogFileExtent extent;
+    std::vector<QString> rows;
+    int columns = 1;
+    auto takeLine = [&](qsizetype from, qsizetype to) {
+        ++extent.lines;
+        qsizetype fields = 0;
+        bool cut = false;
+        const QStringList cells = splitFields(QStringView(text).mid(from, to - from), fields, cut);
+        extent.widest = std::max(extent.widest, fields);
+        if (extent.lines > kMaxRows)
+            return; // only counted
+        extent.cellsCut = extent.cellsCut || cut;
+        columns = std::max(columns, static_cast<int>(cells.size()));
+        rows.push_back(joinCells(cells));
+    };
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
             continue;
-        lines.push_back(splitFields(text.mid(start, i - start)));
+        takeLine(start, i);
         if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
             ++i;
         start = i + 1;
     }
     if (start < text.size()) // a last line without its line end
-        lines.push_back(splitFields(text.mid(start)));
-    return lines;
-}
+        takeLine(start, text.size());
+    if (rows.empty())
+        rows.emplace_back();
 
-void TMidiLog::LoadCsv(const QByteArray &bytes)
-{
-    const std::vector<QStringList> lines = ParseCsv(bytes);
-    int columns = 1;
-    for (const QStringList &fields : lines)
-        columns = std::max(columns, static_cast<int>(fields.size()));
     beginResetModel();
     dirtyFirst_ = dirtyLast_ = -1;
     columns_ = columns;
-    rows_.assign(std::max<std::size_t>(lines.size(), 1), QStringList(columns, QString()));
-    for (std::size_t r = 0; r < lines.size(); ++r)
-        for (int c = 0; c < lines[r].size(); ++c)
-            rows_[r][c] = lines[r][c];
+    rows_ = std::move(rows);
     currentRow_ = 0;
     endResetModel();
+    return extent;
 }
 
 // --- The table model -------------------------------------------------------------------

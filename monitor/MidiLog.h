@@ -6,7 +6,10 @@
 // state (current row, open note row, last sequence number, interval clock)
 // and the processing of log reports.  As a Qt table model it shows the event
 // rows, with row 0 as the horizontal heading; model row r is grid row r + 1.
-// The log page owns one; QtCore only, UI thread only.
+// A recalled file sets the grid's size, up to kMaxRows rows and kMaxColumns
+// columns; each row is kept as one string of its cells up to the last
+// non-empty one, so empty cells cost nothing and a grid costs about what
+// its text does.  The log page owns one; QtCore only, UI thread only.
 #pragma once
 
 #include "monitor/LogReport.h"
@@ -23,6 +26,13 @@ namespace zembrik {
 
 enum TLogColumn { lcInterval = 0, lcEvent = 1, lcNote = 2, lcVelocity = 3 };
 
+// What a log file held, against what the grid took of it.
+struct TLogFileExtent {
+    qsizetype lines = 0;   // lines in the file
+    qsizetype widest = 0;  // fields in its longest line
+    bool cellsCut = false; // some field was longer than kMaxCellLength
+};
+
 class TMidiLog : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -30,6 +40,13 @@ public:
     static constexpr int kLogColumns = 4;
     // Intervals are shown up to this many milliseconds.
     static constexpr qint64 kMaxInterval = 0x7FFFFFFF;
+    // What a recalled file may give the grid.  A log has four columns and
+    // its cells are at most ten characters; a saved log of a long session
+    // has some thousand rows.  Beyond these the file is not a log, and the
+    // rest is left out (the page says so).
+    static constexpr int kMaxRows = 100000;
+    static constexpr int kMaxColumns = 64;
+    static constexpr int kMaxCellLength = 1024;
 
     explicit TMidiLog(QObject *parent = nullptr);
     // A grid of gridRows rows, heading included (at least 3).
@@ -63,6 +80,9 @@ public:
     // its velocity, which then becomes row 1.  The interval clock and the
     // last sequence number stay, so the log goes on as if nothing happened.
     void ReleaseRows();
+    // The box was greeted again, and may have started afresh: its next log
+    // report is taken whatever its sequence number.
+    void ForgetSequence() { lastSequence_ = -1; }
     // Logging is being switched on: a grid too small for a single event (a
     // recalled file of fewer than three lines) gets its default size back.
     void PrepareForLogging();
@@ -74,9 +94,10 @@ public:
     // --- the log file -------------------------------------------------------------
     // One line per grid row, CR LF after each, Windows-1252.
     QByteArray ToCsv() const;
-    // Replaces the grid with the file's lines; current row 0.
-    void LoadCsv(const QByteArray &bytes);
-    static std::vector<QStringList> ParseCsv(const QByteArray &bytes);
+    // Replaces the grid with the file's lines, up to kMaxRows lines of
+    // kMaxColumns fields of kMaxCellLength characters; current row 0.
+    // Tells what the file held, so that a cut can be reported.
+    TLogFileExtent LoadCsv(const QByteArray &bytes);
 
     // Views: with deferred updates on, cell changes are collected and
     // ChangesPending is emitted once; FlushChanges then tells the views in
@@ -101,12 +122,17 @@ signals:
 
 private:
     void setCell(int row, int column, const QString &text);
+    void setRow(int row, const QStringList &cells);
     void clearRow(int row);
+    void changed(int row, int firstColumn, int lastColumn);
     void select(int gridRow);
     bool newRow(qint64 interval, quint8 code, quint8 value, bool showValue, int valueColumn);
     void reset(int rows, int columns);
 
-    std::vector<QStringList> rows_;
+    // Each row's cells up to its last non-empty one, each ended by
+    // kCellEnd but the last; no cell holds a line end (a file's lines end
+    // there, and the log writes none).
+    std::vector<QString> rows_;
     int columns_ = kLogColumns;
     int currentRow_ = 0;
     bool noteRowOpen_ = false;

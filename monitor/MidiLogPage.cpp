@@ -7,7 +7,6 @@
 #include "shell/WidgetBuild.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -114,6 +113,14 @@ void TMidiLogPage::ProcessReport(const quint8 *data, qint64 readAtMs)
     showLost();
 }
 
+void TMidiLogPage::ResumeLogging()
+{
+    if (!LoggingEnabled())
+        return;
+    log_->ForgetSequence();
+    emit BoxLogging(true);
+}
+
 void TMidiLogPage::showLost()
 {
     if (!DroppedReports)
@@ -174,18 +181,34 @@ void TMidiLogPage::btnLoadLogClick()
     if (name.isEmpty())
         return;
     // Read first: a file that cannot be read leaves the grid as it was.
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        prompter_.Error(QStringLiteral("The log could not be read from %1:\n%2").arg(name, file.errorString()));
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        prompter_.Error(QStringLiteral("The log could not be read from %1:\n%2").arg(name, file.errorString()));
+    QByteArray bytes;
+    QString why;
+    if (ReadRegularFile(name, kMaxLogFileBytes, &bytes, &why) != TReadRefusal::None) {
+        prompter_.Error(QStringLiteral("The log could not be read:\n%1").arg(why));
         return;
     }
     log_->ClearLog();
-    log_->LoadCsv(bytes);
+    const TLogFileExtent extent = log_->LoadCsv(bytes);
+    if (const QString cut = CutText(name, extent); !cut.isEmpty())
+        prompter_.Information(cut);
+}
+
+QString TMidiLogPage::CutText(const QString &fileName, const TLogFileExtent &extent)
+{
+    QStringList parts;
+    if (extent.lines > TMidiLog::kMaxRows)
+        parts << QStringLiteral("it has %1 lines, of which the first %2 were read")
+                     .arg(extent.lines)
+                     .arg(TMidiLog::kMaxRows);
+    if (extent.widest > TMidiLog::kMaxColumns)
+        parts << QStringLiteral("a line has %1 fields, of which the first %2 were read")
+                     .arg(extent.widest)
+                     .arg(TMidiLog::kMaxColumns);
+    if (extent.cellsCut)
+        parts << QStringLiteral("fields longer than %1 characters were cut there").arg(TMidiLog::kMaxCellLength);
+    if (parts.isEmpty())
+        return {};
+    return QStringLiteral("%1 is larger than a MIDI log: %2.").arg(fileName, parts.join(QStringLiteral("; ")));
 }
 
 } // namespace zembrik

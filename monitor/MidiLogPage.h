@@ -22,6 +22,7 @@ namespace zembrik {
 
 class IPrompter;
 class TMidiLog;
+struct TLogFileExtent;
 
 class TMidiLogPage : public QWidget {
     Q_OBJECT
@@ -34,6 +35,10 @@ public:
     // One input report: 64 data bytes (report-ID excluded), read by the
     // transport at readAtMs (monotonic milliseconds).
     void ProcessReport(const quint8 *data, qint64 readAtMs);
+    // The box was greeted and read.  A box forgets its logging when it
+    // loses power, so logging that the page shows on is switched on again
+    // (the log goes on, not cleared).
+    void ResumeLogging();
 
     // Asks the transport how many reports it has lost so far (a running
     // total).
@@ -52,6 +57,13 @@ public:
     static const QString kOpenFilter;
     static const QString kSaveFilter;
     static const QString kSuffix;
+    // A recalled log is read up to this size: the grid's 100,000 rows at
+    // the few dozen bytes of a log line, with room to spare.
+    static constexpr qint64 kMaxLogFileBytes = 16 * 1024 * 1024;
+
+    // What the user is told when a recalled file was larger than the grid
+    // takes, or an empty string.
+    static QString CutText(const QString &fileName, const TLogFileExtent &extent);
 
 public slots:
     void tabLogShow(bool supported);

@@ -2,7 +2,7 @@
 # Sets up, builds and runs every test: the unit tests, the umockdev
 # end-to-end tests, the Debian package's checks, the same tests once more
 # under ASan and UBSan, and a minute of fuzzing each of: the XML store's
-# reader, the MIDI log, the settings file.
+# reader, the MIDI log, the settings file, the custom chart's conversions.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
@@ -26,7 +26,7 @@ ctest --preset asan
 rm -f build-fuzz/CMakeCache.txt
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DZEMBRIK_FUZZ=ON \
     -DZEMBRIK_BUILD_TESTS=OFF -DZEMBRIK_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build-fuzz --target fuzz_xml_store fuzz_midi_log fuzz_settings_file
+cmake --build build-fuzz --target fuzz_xml_store fuzz_midi_log fuzz_settings_file fuzz_note_chart
 fuzz() {
     corpus=$(mktemp -d)
     cp "fuzz/$2"/* "$corpus"/
@@ -37,3 +37,4 @@ fuzz() {
 fuzz fuzz_xml_store corpus
 fuzz fuzz_midi_log corpus-midi-log
 fuzz fuzz_settings_file corpus-settings-file
+fuzz fuzz_note_chart corpus-note-chart

@@ -1,5 +1,7 @@
 #include "shell/SettingsFile.h"
 
+#include "charts/NoteCharts.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -11,9 +13,9 @@ namespace {
 
 const QString kForm = QStringLiteral("formMain");
 const QString kItems = QStringLiteral("formMain\\listNotes4_Items");
-// A chart has at most one entry per note: a count beyond this comes from
-// an edited file and is not followed.
-constexpr int kMaxChartItems = 1024;
+// The title and the entries the custom chart may hold: a count beyond
+// this comes from an edited file and is not followed.
+constexpr int kMaxChartItems = kMaxChartEntries + 1;
 constexpr int kChartPages = 7;
 
 QString suffixed(const QString &key, const QSize &desktop)
@@ -35,6 +37,22 @@ int numberAt(const QString &text, int n, int defaultValue)
     bool ok = false;
     const int v = parts[n].trimmed().toInt(&ok);
     return ok ? v : defaultValue;
+}
+
+QString chartMessage(const QString &fileName, const TChartCut &cut)
+{
+    QStringList parts;
+    if (cut.droppedEntries > 0)
+        parts << QStringLiteral("%1 entries beyond the first %2 were left out")
+                     .arg(cut.droppedEntries)
+                     .arg(kMaxChartEntries);
+    if (cut.shortenedItems > 0)
+        parts << QStringLiteral("%1 entries longer than %2 characters were shortened")
+                     .arg(cut.shortenedItems)
+                     .arg(kMaxChartItemLength);
+    return QStringLiteral("The custom note chart in the settings file %1 is larger than a chart can be: %2. "
+                          "The chart is kept without them.")
+        .arg(QDir::toNativeSeparators(fileName), parts.join(QStringLiteral("; ")));
 }
 
 } // namespace
@@ -79,6 +97,12 @@ TRestoredSettings TSettingsFile::RestoreSettings(const TWindowPlacement &current
         left = numberAt(norm, 0, left);
         top = numberAt(norm, 1, top);
     }
+    // Any stored number is held to the desktop, one window size around it,
+    // so that the corners below cannot overflow; a place off the desktop
+    // stays off it and is refused below.
+    const QRect area = screen.Area.isEmpty() ? QRect(QPoint(0, 0), screen.Desktop) : screen.Area;
+    left = std::clamp(left, area.left() - current.Normal.width(), area.left() + area.width());
+    top = std::clamp(top, area.top() - current.Normal.height(), area.top() + area.height());
     // Size and state are never restored: the window keeps its own.  So the
     // stored Flags and the minimized and maximized positions are not read
     // back: Qt places no minimized or maximized window, and the state bits
@@ -99,10 +123,15 @@ TRestoredSettings TSettingsFile::RestoreSettings(const TWindowPlacement &current
             r.ChartPage = page;
     }
     if (store_.ValueExists(kForm, QStringLiteral("listNotes4_Items"))) {
-        const int count = std::min(store_.ReadInteger(kItems, QStringLiteral("Count"), 0), kMaxChartItems);
+        const int stored = store_.ReadInteger(kItems, QStringLiteral("Count"), 0);
+        const int count = std::min(stored, kMaxChartItems);
         QStringList items;
         for (int i = 0; i < count; ++i)
             items.append(store_.ReadString(kItems, QStringLiteral("Item%1").arg(i), {}));
+        TChartCut cut = LimitCustomChart(items);
+        cut.droppedEntries = std::max(0, stored - kMaxChartItems);
+        if (cut.any())
+            r.ChartMessage = chartMessage(store_.Storage().FileName(), cut);
         if (!items.isEmpty()) // a chart without items keeps the default
             r.CustomChart = items;
     }
@@ -133,13 +162,20 @@ void TSettingsFile::SaveSettings(const TWindowPlacement &placement, const TScree
         store_.WriteString(kForm, QStringLiteral("NormPos"), norm);
 
         store_.WriteInteger(kForm, QStringLiteral("pageNoteCharts_Tag"), chartPage);
-        const int n0 = int(customChart.size());
-        const int oldCount = std::min(store_.ReadInteger(kItems, QStringLiteral("Count"), 0), n0 + kMaxChartItems);
+        QStringList items = customChart;
+        LimitCustomChart(items);
+        const int n0 = int(items.size());
+        // Items left from a longer list go: the whole list is written anew,
+        // as deleting item by item costs the store time in the square of
+        // the items left.  The model's key follows the list, so the order
+        // of the keys stays as a new file has it.
+        if (store_.ReadInteger(kItems, QStringLiteral("Count"), 0) > n0 ||
+            store_.ValueExists(kItems, QStringLiteral("Item%1").arg(n0))) {
+            store_.DeleteKey(kForm, QStringLiteral("listNotes4_Items"));
+            store_.DeleteKey(kForm, QStringLiteral("grpInfo_Tag"));
+        }
         for (int i = 0; i < n0; ++i)
-            store_.WriteString(kItems, QStringLiteral("Item%1").arg(i), customChart[i]);
-        // Items left from a longer list go.
-        for (int i = n0; i < oldCount || store_.ValueExists(kItems, QStringLiteral("Item%1").arg(i)); ++i)
-            store_.DeleteKey(kItems, QStringLiteral("Item%1").arg(i));
+            store_.WriteString(kItems, QStringLiteral("Item%1").arg(i), items[i]);
         store_.WriteInteger(kItems, QStringLiteral("Count"), n0);
         store_.WriteInteger(kForm, QStringLiteral("grpInfo_Tag"), model);
     }

@@ -43,6 +43,8 @@ struct TScreenFacts {
     QSize Desktop;          // all monitors together
     int PixelsPerInch = 96; // the logical resolution
     std::function<bool(const QPoint &)> OnMonitor;
+    // Where the desktop lies; empty: at (0, 0), of the size Desktop.
+    QRect Area;
 };
 
 // What a restore found; each field is set only when the file held a usable
@@ -52,6 +54,9 @@ struct TRestoredSettings {
     std::optional<int> ChartPage;   // 0 ... 6
     std::optional<QStringList> CustomChart;
     std::optional<int> Model; // 0 or 1
+    // Empty unless the custom chart held more than the program keeps
+    // (LimitCustomChart); then it tells the user what was left out.
+    QString ChartMessage;
 };
 
 class TSettingsFile {

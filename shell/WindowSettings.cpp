@@ -27,6 +27,7 @@ TScreenFacts TWindowSettings::ScreenFacts()
     TScreenFacts f;
     if (const QScreen *primary = QGuiApplication::primaryScreen()) {
         f.Desktop = primary->virtualGeometry().size();
+        f.Area = primary->virtualGeometry();
         f.PixelsPerInch = qRound(primary->logicalDotsPerInch());
     }
     f.OnMonitor = [](const QPoint &p) { return QGuiApplication::screenAt(p) != nullptr; };

@@ -208,6 +208,65 @@ private slots:
         QCOMPARE(f.mapPage->editNote[1][0]->text(), QStringLiteral("4")); // other keys reach the cell
     }
 
+    // Each item is laid out once: painting the list again, or asking its
+    // sizes again, lays nothing out anew.
+    void itemsAreLaidOutOnce()
+    {
+        WindowRig rig;
+        TformMain &f = *rig.form;
+        QListWidget *list = f.charts->chartLists[6];
+        QStringList chart{TitleItem(QStringLiteral("Mine"))};
+        for (int n = 30; n < 90; ++n)
+            chart << EntryItem(n, QStringLiteral("pad %1 with a name that wraps onto a second line").arg(n));
+        SetChartItems(list, chart);
+        showPage(f, 6);
+        QApplication::processEvents();
+        list->viewport()->repaint();
+        auto *delegate = qobject_cast<TTaggedItemDelegate *>(list->itemDelegate());
+        QVERIFY(delegate);
+        const int made = delegate->LayoutsMade();
+        QVERIFY(made > 0);
+        QVERIFY(made <= 2 * chart.size()); // plain, and in the selection's colour
+        for (int i = 0; i < 5; ++i) {
+            list->viewport()->repaint();
+            list->scrollToBottom();
+            list->viewport()->repaint();
+            list->scrollToTop();
+            list->doItemsLayout();
+        }
+        QApplication::processEvents();
+        list->viewport()->repaint();
+        QCOMPARE(delegate->LayoutsMade(), made);
+    }
+
+    // The dialog takes no text longer, and no more entries, than a chart
+    // holds.
+    void theEditorKeepsTheChartsLimits()
+    {
+        WindowRig rig;
+        TformMain &f = *rig.form;
+        showPage(f, 6);
+        QCOMPARE(f.formEditNoteChart->editTitle->maxLength(), kMaxChartTextLength);
+        TChartTable big{QStringLiteral("Big"), {}};
+        for (int n = 0; n <= kMaxChartEntries; ++n)
+            big.rows.append({QString::number(n), QStringLiteral("e")});
+        const QStringList before = ChartItems(f.charts->chartLists[6]);
+        editChart(f, [&](TformEditNoteChart &d) {
+            d.SetTable(big);
+            d.btnOk->click(); // refused
+            QVERIFY(d.isVisible());
+            d.btnCancel->click();
+        });
+        QCOMPARE(rig.prompter.errors,
+                 QStringList{QStringLiteral("A chart holds at most 1000 entries; this one has 1001.")});
+        QCOMPARE(ChartItems(f.charts->chartLists[6]), before);
+        // Whatever a caller hands in, the chart list keeps to the limits.
+        big.rows.first().description = QString(5000, QLatin1Char('d'));
+        const QStringList items = TableToChart(big);
+        QCOMPARE(items.size(), kMaxChartEntries + 1);
+        QCOMPARE(items[1].size(), kMaxChartItemLength);
+    }
+
     void editorRoundTrip()
     {
         WindowRig rig;

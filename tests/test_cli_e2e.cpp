@@ -276,8 +276,8 @@ private slots:
                                          << "<Configuration>" + QByteArray("<Map0>").repeated(20000) +
                                                 QByteArray("</Map0>").repeated(20000) + "</Configuration>"
                                          << QStringLiteral("deeper than 64 levels");
-        QTest::newRow("2 MB") << QString() << "<Configuration>" + QByteArray(2 << 20, ' ') + "</Configuration>"
-                              << QStringLiteral("larger than the 1.0 MB");
+        QTest::newRow("5 MB") << QString() << "<Configuration>" + QByteArray(5 << 20, ' ') + "</Configuration>"
+                              << QStringLiteral("the file is 5.0 MB, larger than the 4.0 MB");
         QTest::newRow("named pipe") << QStringLiteral("fifo") << QByteArray() << QStringLiteral("not a regular file");
         QTest::newRow("link to /dev/zero")
             << QStringLiteral("zero") << QByteArray() << QStringLiteral("not a regular file");

@@ -155,8 +155,8 @@ class HostileFilesTest : public QObject {
             << Kind::Bytes << "<Configuration>" + QByteArray("<Map0/>").repeated(100000) + "</Configuration>"
             << int(Read) << false;
         QTest::newRow("swells on write-back") << Kind::Bytes << swelling() << int(Read) << true;
-        QTest::newRow("2 MB of comment") << Kind::Bytes
-                                         << "<Configuration><!--" + QByteArray(2 << 20, 'x') + "--></Configuration>"
+        QTest::newRow("5 MB of comment") << Kind::Bytes
+                                         << "<Configuration><!--" + QByteArray(5 << 20, 'x') + "--></Configuration>"
                                          << int(Refused) << true;
         QTest::newRow("named pipe") << Kind::Fifo << QByteArray() << int(Refused) << true;
         QTest::newRow("link to /dev/zero") << Kind::DevZero << QByteArray() << int(Refused) << true;

@@ -493,7 +493,7 @@ private slots:
     {
         QTest::addColumn<bool>("pipe");
         QTest::newRow("named pipe") << true;
-        QTest::newRow("2 MB") << false;
+        QTest::newRow("5 MB") << false;
     }
     void refusedFileKeepsTheEdits()
     {
@@ -505,7 +505,7 @@ private slots:
         if (pipe)
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else
-            writeAll(path, "<Configuration>" + QByteArray(2 << 20, ' ') + "</Configuration>");
+            writeAll(path, "<Configuration>" + QByteArray(5 << 20, ' ') + "</Configuration>");
         f.mapPage->editNote[2][0]->SetValueText(QStringLiteral("40"));
         f.Editor().NoteMaps.Set(1, 7, 9, 49);
         rig.prompter.file = path;

@@ -1,9 +1,14 @@
 // The MIDI log without widgets: log reports as the box sends them, the
 // capacity of the grid, intervals and repeats, and the log file.
+#include "Modules/GeneralLib.h"
 #include "monitor/MidiLog.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <initializer_list>
 
@@ -348,6 +353,134 @@ private slots:
         QCOMPARE(entered, room);
         QCOMPARE(full, 1);
         QCOMPARE(log.Row(0), QStringList({"Interval", "Event", "Note", "Velocity"}));
+    }
+    // A file far larger than any log gives the grid no more than its
+    // limits, and says what it held.
+    void filesBeyondTheLimitsAreCut_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<qsizetype>("lines");
+        QTest::addColumn<qsizetype>("widest");
+        QTest::addColumn<bool>("cellsCut");
+        const int maxRows = TMidiLog::kMaxRows;
+        QTest::newRow("one line of a million commas")
+            << QByteArray(1000000, ',') << 1 << 64 << qsizetype(1) << qsizetype(1000001) << false;
+        QTest::newRow("a wide line among narrow ones") << (QByteArray("a,b\r\n") + QByteArray(30000, ',') + "\r\nc\r\n")
+                                                       << 3 << 64 << qsizetype(3) << qsizetype(30001) << false;
+        QTest::newRow("quoted commas are one field")
+            << ("\"" + QByteArray(500, ',') + "\",x\r\n") << 1 << 2 << qsizetype(1) << qsizetype(2) << false;
+        QTest::newRow("more lines than rows") << QByteArray("1,2\r\n").repeated(maxRows + 5) << maxRows << 2
+                                              << qsizetype(maxRows + 5) << qsizetype(2) << false;
+        QTest::newRow("a wide line beyond the rows is still counted")
+            << (QByteArray("\n").repeated(maxRows) + QByteArray(99, ',')) << maxRows << 1 << qsizetype(maxRows + 1)
+            << qsizetype(100) << false;
+        QTest::newRow("a field longer than a cell")
+            << (QByteArray(5000, 'x') + ",\"" + QByteArray(5000, 'y') + "\"\r\n") << 1 << 2 << qsizetype(1)
+            << qsizetype(2) << true;
+        QTest::newRow("at the limits nothing is cut") << (QByteArray(63, ',') + "\r\n" + QByteArray(1024, 'x') + "\r\n")
+                                                      << 2 << 64 << qsizetype(2) << qsizetype(64) << false;
+    }
+    void filesBeyondTheLimitsAreCut()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(qsizetype, lines);
+        QFETCH(qsizetype, widest);
+        QFETCH(bool, cellsCut);
+        TMidiLog log;
+        const TLogFileExtent extent = log.LoadCsv(file);
+        QCOMPARE(log.GridRowCount(), rows);
+        QCOMPARE(log.GridColumnCount(), columns);
+        QCOMPARE(extent.lines, lines);
+        QCOMPARE(extent.widest, widest);
+        QCOMPARE(extent.cellsCut, cellsCut);
+        for (int r = 0; r < log.GridRowCount(); r += 997)
+            for (int c = 0; c < log.GridColumnCount(); ++c)
+                QVERIFY(log.Cell(r, c).size() <= TMidiLog::kMaxCellLength);
+        // What was kept is written back as read.
+        TMidiLog copy;
+        copy.LoadCsv(log.ToCsv());
+        QCOMPARE(copy.GridRowCount(), log.GridRowCount());
+        QCOMPARE(copy.GridColumnCount(), log.GridColumnCount());
+        QCOMPARE(copy.Row(rows - 1), log.Row(rows - 1));
+    }
+
+    // Switching logging on after a wide file of too few rows gives the
+    // default grid of four columns, not 200 rows of the file's width.
+    void loggingAfterAWideFileKeepsTheGridsSize_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("one wide line") << QByteArray(30000, ',') << 200 << 4;
+        QTest::newRow("two wide lines") << QByteArray(",,,,,,,,,,\r\n").repeated(2) << 200 << 4;
+        QTest::newRow("three wide lines keep their rows and width")
+            << QByteArray(",,,,,,,,,,\r\n").repeated(3) << 3 << 11;
+    }
+    void loggingAfterAWideFileKeepsTheGridsSize()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        TMidiLog log;
+        log.LoadCsv(file);
+        log.PrepareForLogging();
+        log.ClearLog();
+        QCOMPARE(log.GridRowCount(), rows);
+        QCOMPARE(log.GridColumnCount(), columns);
+        log.BufferFull = [] {};
+        QVERIFY(log.AddLogEvent(0, 0x01, 38));
+        QCOMPARE(log.Row(1).mid(0, 4), QStringList({"0", "Note ON", "38", ""}));
+        QCOMPARE(log.Row(1).size(), columns);
+    }
+
+    // The log file is read only when it is a regular file within the size
+    // given; anything else is refused at once, with the reason.
+    void onlyRegularFilesOfASaneSizeAreRead()
+    {
+        QTemporaryDir dir;
+        const QString plain = dir.filePath(QStringLiteral("log.csv"));
+        QFile f(plain);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("a,b\r\n");
+        f.close();
+        QByteArray bytes;
+        QString why;
+        QCOMPARE(ReadRegularFile(plain, 5, &bytes, &why), TReadRefusal::None);
+        QCOMPARE(bytes, QByteArray("a,b\r\n"));
+        QVERIFY(why.isEmpty());
+
+        // One byte over the limit.
+        QCOMPARE(ReadRegularFile(plain, 4, &bytes, &why), TReadRefusal::TooLarge);
+        QVERIFY(bytes.isEmpty());
+        QVERIFY2(why.contains(QStringLiteral("5 bytes")) && why.contains(plain), qPrintable(why));
+
+        // A sparse file of 17 MB costs no disk, and is refused by its size.
+        const QString big = dir.filePath(QStringLiteral("big.csv"));
+        QFile b(big);
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        QVERIFY(b.resize(17 * 1024 * 1024));
+        b.close();
+        QCOMPARE(ReadRegularFile(big, 16 * 1024 * 1024, &bytes, &why), TReadRefusal::TooLarge);
+        QVERIFY2(why.contains(QStringLiteral("the file is 17.0 MB, larger than the 16.0 MB")), qPrintable(why));
+
+        // A FIFO without a writer would block a plain open.
+        const QString fifo = dir.filePath(QStringLiteral("fifo.csv"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString zero = dir.filePath(QStringLiteral("zero.csv"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+        for (const QString &name : {fifo, zero, dir.path()}) {
+            QCOMPARE(ReadRegularFile(name, 16 * 1024 * 1024, &bytes, &why), TReadRefusal::NotRegular);
+            QVERIFY2(why.contains(QStringLiteral("not a regular file")) || why.contains(QStringLiteral("folder")),
+                     qPrintable(why));
+            QVERIFY(bytes.isEmpty());
+        }
+        QCOMPARE(ReadRegularFile(dir.filePath(QStringLiteral("missing.csv")), 100, &bytes, &why),
+                 TReadRefusal::Missing);
+        QVERIFY(!why.isEmpty());
     }
 };
 

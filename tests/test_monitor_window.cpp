@@ -2,6 +2,7 @@
 // routed by the page shown, the log follows the box's log reports and its
 // file, the drum test lights and counts pads and draws the waterfall, and
 // the diagnostics page samples the latest report on its timer.
+#include "maps/LearnControl.h"
 #include "monitor/DiagnosticsPage.h"
 #include "monitor/DrumTestPage.h"
 #include "monitor/MidiLog.h"
@@ -19,6 +20,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace zembrik;
 using namespace zembrik::test;
@@ -46,6 +49,40 @@ struct MonitorRig : WindowRig {
     {
         return form->findChild<QLabel *>(QLatin1String(name) + QStringLiteral("Hits"))->text();
     }
+    // The box's 0x0B commands by their first argument, as "1 0".
+    QString logCommands() const
+    {
+        QStringList args;
+        for (const ReceivedCommand &c : box->commands())
+            if (c.code == CMD_SET_MIDI_LOG)
+                args << QString::number(c.arg1);
+        return args.join(QLatin1Char(' '));
+    }
+    bool boxLogs() const
+    {
+        return box->withFirmware([](ZembrikFirmware &fw) { return fw.logging(); });
+    }
+    bool greeted() { return form->Connected() && form->mapPage->btnUpload->isEnabled(); }
+    // The box is unplugged and plugged in again: it comes back with its
+    // power lost, as a box just made.
+    void replug()
+    {
+        bus.unplug(boxId);
+        QVERIFY(LinkHarness::waitFor([&] { return !form->Connected(); }));
+        auto fresh = std::make_unique<VirtualBox>(box->config());
+        boxId = bus.plugBox(fresh.get());
+        box = std::move(fresh);
+        QVERIFY(LinkHarness::waitFor([&] { return greeted(); }));
+    }
+    // Another HID device goes: the box stays and is greeted again.
+    void greetAgain()
+    {
+        const int mouse = bus.plugOther(0x046D, 0xC077, QStringLiteral("Mouse"));
+        QVERIFY(LinkHarness::waitFor([&] { return form->HIDController().Count() == 2; }));
+        box->clearCommands();
+        bus.unplug(mouse);
+        QVERIFY(LinkHarness::waitFor([&] { return box->commands().size() >= 8 && greeted(); }));
+    }
     bool lastLogCommandWas(int on)
     {
         const auto cmds = box->commands();
@@ -57,6 +94,12 @@ struct MonitorRig : WindowRig {
 };
 
 } // namespace
+
+using Event = void (*)(MonitorRig &);
+Q_DECLARE_METATYPE(Event)
+// Makes the file to be recalled at the path given.
+using MakeFile = bool (*)(const QString &);
+Q_DECLARE_METATYPE(MakeFile)
 
 class MonitorWindowTest : public QObject {
     Q_OBJECT
@@ -85,6 +128,59 @@ private slots:
         QVERIFY(LinkHarness::waitFor(
             [&] { return !rig.box->withFirmware([](ZembrikFirmware &fw) { return fw.logging(); }); }));
         QVERIFY(rig.lastLogCommandWas(0));
+    }
+
+    // A box forgets its logging when it loses power or is greeted anew.
+    // Logging on the log page is switched on again after the greeting and
+    // goes on with the box's next reports; learning on the map page ends,
+    // and the box is left not logging.
+    void loggingAndLearningAfterTheBoxComesBack_data()
+    {
+        QTest::addColumn<bool>("learning");
+        QTest::addColumn<Event>("event");
+        QTest::addColumn<QString>("logCommands"); // after the event
+        QTest::addColumn<bool>("boxLogs");
+        const Event replug = [](MonitorRig &r) { r.replug(); };
+        const Event again = [](MonitorRig &r) { r.greetAgain(); };
+        QTest::newRow("log, unplugged and plugged in") << false << replug << "1" << true;
+        QTest::newRow("log, greeted again") << false << again << "1" << true;
+        QTest::newRow("learn, unplugged and plugged in") << true << replug << "" << false;
+        QTest::newRow("learn, greeted again") << true << again << "0" << false;
+    }
+    void loggingAndLearningAfterTheBoxComesBack()
+    {
+        QFETCH(bool, learning);
+        QFETCH(Event, event);
+        QFETCH(QString, logCommands);
+        QFETCH(bool, boxLogs);
+        MonitorRig rig;
+        TformMain &f = rig.f();
+        QAbstractButton *check = learning ? static_cast<QAbstractButton *>(f.learnControl->btnLearn)
+                                          : static_cast<QAbstractButton *>(f.logPage->chkEnableLog);
+        rig.show(learning ? f.tabMap : f.tabLog);
+        check->click();
+        QVERIFY(LinkHarness::waitFor([&] { return rig.boxLogs(); }));
+        if (!learning) {
+            rig.box->feedMidi({{0x09, 7}});
+            QVERIFY(LinkHarness::waitFor([&] { return rig.log().CurrentRow() == 1; }));
+        }
+
+        event(rig);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(LinkHarness::waitFor([&] { return rig.logCommands() == logCommands; }), qPrintable(rig.logCommands()));
+        QTest::qWait(50);
+        QCOMPARE(rig.logCommands(), logCommands);
+        QCOMPARE(rig.boxLogs(), boxLogs);
+        QCOMPARE(check->isChecked(), !learning);
+        if (!learning) {
+            // The box's first report after it came back is logged, even
+            // with the sequence number of the last one before.
+            rig.box->feedMidi({{0x09, 8}});
+            QVERIFY(LinkHarness::waitFor([&] { return rig.log().CurrentRow() == 2; }));
+            QCOMPARE(rig.log().Cell(1, lcNote), QStringLiteral("7"));
+            QCOMPARE(rig.log().Cell(2, lcNote), QStringLiteral("8"));
+        }
     }
 
     void logReportsWaitForEnableLogging()
@@ -176,6 +272,70 @@ private slots:
         QCOMPARE(rig.log().GridRowCount(), 50);
         QCOMPARE(rig.log().Cell(1, lcNote), QStringLiteral("7,5"));
         QCOMPARE(f.logPage->gridLog->model()->rowCount(), 49);
+    }
+
+    // A file that is no log: what is not a regular file, or larger than a
+    // log file can be, is refused by name; what is larger than the grid
+    // takes is cut, and the user told what was left out.
+    void oddLogFilesAreRefusedOrCut_data()
+    {
+        QTest::addColumn<MakeFile>("make");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("a FIFO") << MakeFile([](const QString &p) {
+            return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0;
+        }) << "not a regular file"
+                                << "" << 200 << 4;
+        QTest::newRow("a link to /dev/zero")
+            << MakeFile([](const QString &p) { return QFile::link(QStringLiteral("/dev/zero"), p); })
+            << "not a regular file"
+            << "" << 200 << 4;
+        QTest::newRow("17 MB") << MakeFile([](const QString &p) {
+            QFile f(p);
+            return f.open(QIODevice::WriteOnly) && f.resize(17 * 1024 * 1024);
+        }) << "the file is 17.0 MB"
+                               << "" << 200 << 4;
+        QTest::newRow("a line of a million commas") << MakeFile([](const QString &p) {
+            writeAll(p, QByteArray(1000000, ','));
+            return true;
+        }) << ""
+                                                    << "a line has 1000001 fields, of which the first 64 were read" << 1
+                                                    << 64;
+        QTest::newRow("more lines than rows") << MakeFile([](const QString &p) {
+            writeAll(p, QByteArray("0,CC,7,\r\n").repeated(TMidiLog::kMaxRows + 1));
+            return true;
+        }) << ""
+                                              << "it has 100001 lines, of which the first 100000 were read"
+                                              << TMidiLog::kMaxRows << 4;
+    }
+    void oddLogFilesAreRefusedOrCut()
+    {
+        QFETCH(MakeFile, make);
+        QFETCH(QString, error);
+        QFETCH(QString, info);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        MonitorRig rig;
+        TformMain &f = rig.f();
+        rig.show(f.tabLog);
+        QTemporaryDir dir;
+        rig.prompter.file = dir.filePath(QStringLiteral("odd.CSV"));
+        QVERIFY(make(rig.prompter.file));
+        f.logPage->btnLoadLog->click();
+        const QStringList &said = error.isEmpty() ? rig.prompter.infos : rig.prompter.errors;
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(rig.prompter.file), qPrintable(said.first()));
+        QVERIFY2(said.first().contains(error.isEmpty() ? info : error), qPrintable(said.first()));
+        QCOMPARE((error.isEmpty() ? rig.prompter.errors : rig.prompter.infos).size(), 0);
+        QCOMPARE(rig.log().GridRowCount(), rows);
+        QCOMPARE(rig.log().GridColumnCount(), columns);
+        QCOMPARE(f.logPage->gridLog->model()->columnCount(), columns);
+        // Logging after it needs no more than the grid had.
+        f.logPage->chkEnableLog->click();
+        QCOMPARE(rig.log().GridRowCount(), std::max(rows, 200));
+        QCOMPARE(rig.log().GridColumnCount(), rows < 3 ? 4 : columns);
     }
 
     void aFailedLogSaveKeepsTheOldFile()

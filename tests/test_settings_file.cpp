@@ -3,6 +3,7 @@
 // it refuses (other resolution, off the monitors, out-of-range values), an
 // unreadable file set aside and a read-only file never written.  Every file
 // lies in a temporary folder.
+#include "charts/NoteCharts.h"
 #include "shell/SettingsFile.h"
 #include "tests/TestFiles.h"
 
@@ -109,6 +110,60 @@ private slots:
                                "      <Count>2</Count>\r\n"));
         QVERIFY(!bytes.contains("<Item2>"));
         QVERIFY(!bytes.contains("<Item3>"));
+        // The keys keep the order of a new file.
+        QVERIFY(bytes.contains("<pageNoteCharts_Tag>6</pageNoteCharts_Tag>\r\n    <listNotes4_Items>"));
+        QVERIFY(bytes.contains("</listNotes4_Items>\r\n    <grpInfo_Tag>0</grpInfo_Tag>\r\n  </formMain>"));
+    }
+
+    // A chart larger than a chart can be, from an edited file: the rest is
+    // left out, with one message naming the file, and the next save
+    // stores no more than was kept.
+    void oversizedChartsAreCut_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("entryLength");
+        QTest::addColumn<QString>("message"); // empty: none
+        const int max = kMaxChartEntries;
+        QTest::newRow("at the limits") << max << kMaxChartItemLength << "";
+        QTest::newRow("one entry too many") << max + 1 << 10 << "1 entries beyond the first 1000 were left out";
+        QTest::newRow("entries of 100 kB") << 3 << 100000 << "3 entries longer than 320 characters were shortened";
+        QTest::newRow("both") << max + 100 << kMaxChartItemLength + 1
+                              << "100 entries beyond the first 1000 were left out; "
+                                 "1000 entries longer than 320 characters were shortened";
+    }
+    void oversizedChartsAreCut()
+    {
+        QFETCH(int, entries);
+        QFETCH(int, entryLength);
+        QFETCH(QString, message);
+        QByteArray items = "<Item0>&lt;U&gt;&lt;B&gt;Big&lt;/B&gt;&lt;/U&gt;</Item0>";
+        for (int i = 1; i <= entries; ++i)
+            items += "<Item" + QByteArray::number(i) + ">" + QByteArray(entryLength, 'x') + "</Item" +
+                     QByteArray::number(i) + ">";
+        writeAll(file("big.xml"), "<?xml version=\"1.0\"?><Configuration><formMain><listNotes4_Items>" + items +
+                                      "<Count>" + QByteArray::number(entries + 1) +
+                                      "</Count></listNotes4_Items></formMain></Configuration>");
+        TSettingsFile s(file("big.xml"));
+        const TRestoredSettings r = s.RestoreSettings(placedAt(40, 30), fullHd());
+        QVERIFY(r.CustomChart);
+        QCOMPARE(r.CustomChart->size(), std::min(entries, kMaxChartEntries) + 1);
+        for (const QString &item : *r.CustomChart)
+            QVERIFY(item.size() <= kMaxChartItemLength);
+        if (message.isEmpty()) {
+            QCOMPARE(r.ChartMessage, QString());
+        } else {
+            QVERIFY2(r.ChartMessage.contains(message), qPrintable(r.ChartMessage));
+            QVERIFY(r.ChartMessage.contains(file("big.xml")));
+        }
+        // Saved with what a window would hand in: a list longer still.
+        QStringList longer = *r.CustomChart;
+        while (longer.size() < 2 * kMaxChartEntries)
+            longer << QStringLiteral("<FONT COLOR=clBLUE>1</FONT> y");
+        s.SaveSettings(placedAt(40, 30), fullHd(), 6, longer, 0);
+        const QByteArray saved = readAll(file("big.xml"));
+        QVERIFY(saved.contains("<Count>1001</Count>"));
+        QVERIFY(!saved.contains("<Item1001>"));
+        QVERIFY(saved.size() < (kMaxChartEntries + 1) * (kMaxChartItemLength + 32) + 2000);
     }
 
     // What a restore takes from a file written by hand.
@@ -154,8 +209,15 @@ private slots:
             << QByteArray("<listNotes4_Items><Item0>t</Item0><Count>3</Count></listNotes4_Items>") << 96 << none << -9
             << 3 << -9;
         QTest::newRow("absurd chart count")
-            << QByteArray("<listNotes4_Items><Count>2000000000</Count></listNotes4_Items>") << 96 << none << -9 << 1024
-            << -9;
+            << QByteArray("<listNotes4_Items><Count>2000000000</Count></listNotes4_Items>") << 96 << none << -9
+            << kMaxChartEntries + 1 << -9;
+        // Positions far beyond the desktop, at the ends of an int.
+        QTest::newRow("position at the largest int")
+            << QByteArray("<NormPos>2147483647,2147483647,0,0</NormPos>") << 96 << none << -9 << -9 << -9;
+        QTest::newRow("position at the smallest int")
+            << QByteArray("<NormPos>-2147483648,-2147483648,0,0</NormPos>") << 96 << none << -9 << -9 << -9;
+        QTest::newRow("left at the largest int, top on the monitor")
+            << QByteArray("<NormPos>2147483647,100,0,0</NormPos>") << 96 << none << -9 << -9 << -9;
     }
     void restore()
     {

@@ -4,6 +4,7 @@
 // an unreadable file goes to the trash and the window starts on defaults
 // with one message.  The settings live in a temporary home.
 #include "charts/ChartWidgets.h"
+#include "charts/NoteCharts.h"
 #include "shell/Controls.h"
 #include "shell/SettingsFile.h"
 #include "tests/TestFiles.h"
@@ -108,6 +109,8 @@ private slots:
         QTest::newRow("half off the monitor") << QByteArray("<NormPos>1500,100,2380,700</NormPos>");
         QTest::newRow("other resolution")
             << QByteArray("<PixelsPerInch>120</PixelsPerInch><NormPos>10,10,20,20</NormPos>");
+        QTest::newRow("at the largest int") << QByteArray("<NormPos>2147483647,2147483647,0,0</NormPos>");
+        QTest::newRow("at the smallest int") << QByteArray("<NormPos>-2147483648,-2147483648,0,0</NormPos>");
     }
     void positionsThatDoNotFitAreNotApplied()
     {
@@ -125,6 +128,41 @@ private slots:
         WindowRig rig;
         QCOMPARE(rig.form->pos(), unplaced);
         QVERIFY(unplaced != QPoint(10, 10) && unplaced != QPoint(1500, 100));
+    }
+
+    // An edited file whose custom chart is far larger than a chart can be:
+    // the window starts with what a chart holds and says so once, and the
+    // next save keeps no more.
+    void anOversizedChartIsCutWithOneMessage()
+    {
+        SettingsHome home;
+        QDir().mkpath(QFileInfo(TSettingsFile::FileName()).absolutePath());
+        QByteArray items = "<Item0>T</Item0><Item1>" + QByteArray(1000000, 'x') + "</Item1>";
+        for (int i = 2; i <= 1200; ++i)
+            items += "<Item" + QByteArray::number(i) + ">&lt;FONT COLOR=clBLUE&gt;" + QByteArray::number(i) +
+                     "&lt;/FONT&gt; e</Item" + QByteArray::number(i) + ">";
+        writeAll(TSettingsFile::FileName(), "<?xml version=\"1.0\"?><Configuration><formMain>"
+                                            "<pageNoteCharts_Tag>6</pageNoteCharts_Tag><listNotes4_Items>" +
+                                                items +
+                                                "<Count>1201</Count></listNotes4_Items></formMain></Configuration>");
+        {
+            WindowRig rig;
+            TformMain &f = *rig.form;
+            QTRY_COMPARE(rig.prompter.infos.size(), 1);
+            const QString &said = rig.prompter.infos.first();
+            QVERIFY2(said.contains(QLatin1String("200 entries beyond the first 1000 were left out")), qPrintable(said));
+            QVERIFY(said.contains(QLatin1String("1 entries longer than 320 characters")));
+            const QStringList chart = ChartItems(f.charts->chartLists[6]);
+            QCOMPARE(chart.size(), kMaxChartEntries + 1);
+            QCOMPARE(chart[1].size(), kMaxChartItemLength);
+            QVERIFY(f.close());
+        }
+        const QByteArray saved = readAll(TSettingsFile::FileName());
+        QVERIFY(saved.contains("<Count>1001</Count>"));
+        QVERIFY(!saved.contains("<Item1001>"));
+        WindowRig rig; // nothing left to cut: no message again
+        QTest::qWait(20);
+        QVERIFY(rig.prompter.infos.isEmpty());
     }
 
     void unreadableFileStartsOnDefaults()
