@@ -166,8 +166,9 @@ private slots:
         QVERIFY(r.out.contains(QStringLiteral("Velocity threshold:  not on this model\n")));
     }
 
-    // get-map writes what the box holds; store-map puts a file back,
-    // compacted, and leaves the box's active map as it was.
+    // get-map writes what the box holds; store-map puts a file back with
+    // the active map compacted and the other as the file holds it, as the
+    // window does, and leaves the box's active map as it was.
     void mapRoundTrip()
     {
         BoxConfig c;
@@ -203,7 +204,8 @@ private slots:
                 std::array<int, MaxNotesPerOutput> row;
                 for (int s = 0; s < 10; ++s)
                     row[s] = patternNote(m, o, s);
-                CompactRow(row);
+                if (m == c.activeMap)
+                    CompactRow(row);
                 for (int s = 0; s < 10; ++s)
                     QCOMPARE(boxEntry(m, o, s), row[s]);
             }
