@@ -74,9 +74,7 @@ TMapFileResult LoadMapFile(const QString &fileName, TNoteMaps &maps, const TMapL
         maps.Clear(m);
         for (int o = 0; o < outputs; ++o)
             for (int s = 0; s < notes; ++s)
-                maps.Set(m, o, s,
-                         note(store.ReadInteger(QStringLiteral("formMain"),
-                                                legacyKey(o, s), -1)));
+                maps.Set(m, o, s, note(store.ReadInteger(QStringLiteral("formMain"), legacyKey(o, s), -1)));
         return result;
     }
     maps.Clear(-1);
