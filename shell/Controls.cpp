@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QToolButton>
@@ -51,6 +52,10 @@ void TShape::paintEvent(QPaintEvent *)
 
 QPixmap RenderPicture(const QString &resource, const QSize &size)
 {
+    const QString key = QStringLiteral("zembrik:%1@%2x%3").arg(resource).arg(size.width()).arg(size.height());
+    QPixmap done;
+    if (QPixmapCache::find(key, &done))
+        return done;
     const qreal dpr = 2.0; // sharp on high-density screens too
     QPixmap pm(size * dpr);
     pm.fill(Qt::transparent);
@@ -59,13 +64,21 @@ QPixmap RenderPicture(const QString &resource, const QSize &size)
     svg.render(&p);
     p.end();
     pm.setDevicePixelRatio(dpr);
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 
-TImage::TImage(const QString &resource, const QSize &size, QWidget *parent) : QLabel(parent), resource_(resource)
+TImage::TImage(const QString &resource, const QSize &size, QWidget *parent)
+    : QLabel(parent), resource_(resource), size_(size)
 {
     resize(size);
-    setPixmap(RenderPicture(resource, size));
+}
+
+void TImage::showEvent(QShowEvent *e)
+{
+    if (pixmap().isNull())
+        setPixmap(RenderPicture(resource_, size_));
+    QLabel::showEvent(e);
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent *e)

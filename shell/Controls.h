@@ -36,25 +36,31 @@ private:
     int penWidth_ = 1;
 };
 
-// A picture from the resources, rendered at the control's size.  Clicking
-// it emits Clicked().
+// A picture from the resources, rendered at the control's size when it is
+// first shown (a hidden picture costs nothing at start-up).  Clicking it
+// emits Clicked().
 class TImage : public QLabel {
     Q_OBJECT
 public:
     TImage(const QString &resource, const QSize &size, QWidget *parent = nullptr);
     QString Resource() const { return resource_; }
+    QSize sizeHint() const override { return size_; }
+    QSize minimumSizeHint() const override { return size_; }
 
 signals:
     void Clicked();
 
 protected:
+    void showEvent(QShowEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     QString resource_;
+    QSize size_;
 };
 
-// Renders an SVG resource at the given size.
+// Renders an SVG resource at the given size, once per resource and size in
+// the program's life.
 QPixmap RenderPicture(const QString &resource, const QSize &size);
 
 class TPageControl : public QWidget {
