@@ -632,7 +632,6 @@ int TRun::set(const TArgs &a)
     if (int rc = connect())
         return rc;
     const TConnection &c = box->connection;
-    const bool kq = c.Model() == 1;
     auto firmwareText = [this] {
         return box->view.firmware == QStringLiteral("Error") ? QStringLiteral("a version that could not be read")
                                                              : box->view.firmware;
@@ -648,14 +647,14 @@ int TRun::set(const TArgs &a)
     case HiHat:
         if (!settings::HasHiHatThreshold(c))
             return fail(QStringLiteral("the hi-hat pedal threshold needs firmware %1 or later; this %2 has %3")
-                            .arg(kq ? QStringLiteral("1.8") : QStringLiteral("3.8"), ModelNames.value(c.Model()),
+                            .arg(FirmwareNeeded(c.Model(), ffHiHatThreshold).Text(), ModelNames.value(c.Model()),
                                  firmwareText()));
         break;
     case SwitchNote:
         if (!c.Supports(ffSwitchNote) || !box->view.hasSwitchNote)
-            return fail(QStringLiteral("the switch note needs firmware %1 or later; this %2 has %3")
-                            .arg(kq ? QStringLiteral("1.7") : QStringLiteral("3.6"), ModelNames.value(c.Model()),
-                                 firmwareText()));
+            return fail(
+                QStringLiteral("the switch note needs firmware %1 or later; this %2 has %3")
+                    .arg(FirmwareNeeded(c.Model(), ffSwitchNote).Text(), ModelNames.value(c.Model()), firmwareText()));
         break;
     case GameMode:
         if (!box->view.gameModeSwitchable)
@@ -663,8 +662,9 @@ int TRun::set(const TArgs &a)
         break;
     case ActiveMap:
         if (!c.Supports(ffMultiMap))
-            return fail(QStringLiteral("this %1 has one map (firmware %2; several maps need 3.0 or later)")
-                            .arg(ModelNames.value(c.Model()), firmwareText()));
+            return fail(
+                QStringLiteral("this %1 has one map (firmware %2; several maps need %3 or later)")
+                    .arg(ModelNames.value(c.Model()), firmwareText(), FirmwareNeeded(c.Model(), ffMultiMap).Text()));
         if (command.arg1 >= box->Geometry().maps)
             return fail(
                 QStringLiteral("this %1 has %2 map only").arg(ModelNames.value(c.Model())).arg(box->Geometry().maps));
@@ -747,7 +747,7 @@ int TRun::log(const TArgs &a)
     if (int rc = connect())
         return rc;
     if (!box->connection.Supports(ffMidiLog))
-        err << "NOTE: These diagnostics require firmware version 2.3 or greater." << Qt::endl;
+        err << DiagnosticsFirmwareNotice() << Qt::endl;
 
     // The box's log reports go through the log page's own log.
     std::unique_ptr<ILogDecoder> decoder =
