@@ -41,6 +41,9 @@ namespace zembrik::cli {
 namespace {
 
 const QString kProgram = QStringLiteral("midizembrik-cli");
+// The map flows do nothing without a box: one that went between two of
+// them is an error, not a success.
+const QString kRemovedText = QStringLiteral("the MIDI Zembrik was removed");
 
 // --- Help and argument parsing ---------------------------------------------------------
 
@@ -451,6 +454,8 @@ int TRun::getMap(const TArgs &a)
         return rc;
     openMaps();
     TMapFileResult kept;
+    if (!box->connection.Connected())
+        return fail(kRemovedText);
     try {
         kept = maps->GetFromBox();
     } catch (const ETransferError &e) {
@@ -508,6 +513,8 @@ int TRun::storeMap(const TArgs &a)
     // no store without a way back.  It is also what an older single-map
     // file leaves in the other map, as in the window after a get.
     TMapFileResult kept;
+    if (!box->connection.Connected())
+        return fail(kRemovedText);
     try {
         kept = maps->GetFromBox();
     } catch (const ETransferError &e) {
@@ -534,6 +541,8 @@ int TRun::storeMap(const TArgs &a)
             << " lie outside this box's layout (" << g.maps << (g.maps == 1 ? " map" : " maps") << " of " << g.outputs
             << " outputs x " << g.notesPerOutput << " notes) and are not stored" << Qt::endl;
     TMapFileResult stored;
+    if (!box->connection.Connected())
+        return fail(kRemovedText);
     try {
         stored = maps->StoreOnBox();
     } catch (const ETransferError &e) {
@@ -828,7 +837,7 @@ int TRun::log(const TArgs &a)
     logging = false;
     QObject::disconnect(reports);
     if (end == End::Removed)
-        return fail(QStringLiteral("the MIDI Zembrik was removed"));
+        return fail(kRemovedText);
     if (!send(cmd::SetMidiLog(false), reply))
         return noReply(QStringLiteral("command 0x0b, logging off"));
     return kExitOk;
