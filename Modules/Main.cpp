@@ -34,7 +34,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
@@ -53,12 +52,17 @@ const QString kRemovedText = QStringLiteral("MIDI Zembrik removed without saving
 
 TformMain::TformMain(IHidPlatform *platform, IPrompter &prompter, QWidget *parent)
     : QMainWindow(parent), prompter_(prompter), controller_(platform), link_(&controller_), connection_(link_, *this),
-      transfer_(link_, connection_), learn_(link_)
+      mapSession_(link_, connection_, editor_), learn_(link_)
 {
     setObjectName(QStringLiteral("formMain"));
-    connect(&transfer_, &TMapTransfer::Status, this, &TformMain::ShowStatus);
-    connect(&transfer_, &TMapTransfer::Progress, this, [this](int done, int total) {
+    connect(&mapSession_.Transfer(), &TMapTransfer::Status, this, &TformMain::ShowStatus);
+    connect(&mapSession_.Transfer(), &TMapTransfer::Progress, this, [this](int done, int total) {
         sbarBottom->setText(QStringLiteral("%1 (%2 of %3 entries)").arg(statusText_).arg(done).arg(total));
+    });
+    connect(&mapSession_, &TMapSession::Status, this, &TformMain::ShowStatus);
+    connect(&mapSession_, &TMapSession::TransferRunning, this, &TformMain::transferRunning);
+    connect(&mapSession_, &TMapSession::FileNamed, this, [this](const QString &name) {
+        setWindowTitle(name.isEmpty() ? kApplicationTitle : kApplicationTitle + QStringLiteral(" - ") + name);
     });
 
     BuildLayout();
@@ -116,7 +120,6 @@ void TformMain::FormCreate()
     ViewGameMode_ = 0;
     ClearLog();
     connect(&editor_, &TMapEditor::geometryClamped, this, &TformMain::ShowStatus);
-    connect(mapPage, &TMapPage::MapSelecting, this, &TformMain::SelectMapOnBox);
     connect(mapPage, &TMapPage::SwitchNoteChanged, this, [this](int n) {
         TCommandReply r;
         if (Connected())
@@ -125,6 +128,7 @@ void TformMain::FormCreate()
     learnControl = new TLearnControl(learn_, *mapPage, this);
     connect(learnControl, &TLearnControl::Status, this, &TformMain::ShowStatus);
     connect(backupMenu, &TBackupMenu::RecallRequested, this, &TformMain::RecallBackup);
+    mapSession_.SetBackups(&backupMenu->Backups());
     SetMapCount(2);
     SetMapGeometry(8, 10);
     editor_.ClearMaps(-1);
@@ -156,7 +160,7 @@ void TformMain::closeEvent(QCloseEvent *e)
         e->accept();
         return;
     }
-    if (transfer_.Running()) {
+    if (mapSession_.Running()) {
         // The transfer is using the window; it ends within a few seconds.
         prompter_.Information(QStringLiteral("A map transfer is running. Please wait until it is complete."));
         e->ignore();
@@ -254,15 +258,15 @@ void TformMain::ShowConnectionState(bool connected)
     lblConnected->setText(connected ? QStringLiteral(" CONNECTED") : QStringLiteral(" NOT CONNECTED"));
     lblConnected->setStyleSheet(build::textColour(lblConnected, connected ? kConnectedGreen : kRed, true));
     lblHelp->setStyleSheet(build::textColour(lblHelp, connected ? kSilver : kRed));
-    mapPage->btnUpload->setEnabled(connected && !transfer_.Running());
-    mapPage->btnDownload->setEnabled(connected && !transfer_.Running());
+    mapPage->btnUpload->setEnabled(connected && !mapSession_.Running());
+    mapPage->btnDownload->setEnabled(connected && !mapSession_.Running());
     // A box greeted again has been told nothing of learning: it ends.
     connected ? learnControl->End() : learnControl->Forget();
     // Nor of the trigger check's logging: it is switched on again.
     if (connected)
         triggerPage->Rearm();
     showTriggerFacts();
-    learnControl->SetAvailable(connected && FirmwareSupports(ffMidiLog) && !transfer_.Running());
+    learnControl->SetAvailable(connected && FirmwareSupports(ffMidiLog) && !mapSession_.Running());
     if (connected)
         lastAccessError_.clear();
 }
@@ -344,7 +348,7 @@ void TformMain::SelectMap(int map)
 
 void TformMain::SelectMapOnBox(int map)
 {
-    transfer_.SelectMapOnBox(map);
+    mapSession_.Transfer().SelectMapOnBox(map);
 }
 
 void TformMain::SetMapStatus(quint8 s)
@@ -458,7 +462,9 @@ const QString kSaveFilter = QStringLiteral("MIDI Zembrik Map|*.MAP");
 const QString kMapSuffix = QStringLiteral(".MAP");
 } // namespace
 
-// --- Map transfer -------------------------------------------------------------------------
+// --- Map transfer and map files ----------------------------------------------------------
+// The flows run in the map session; the handlers ask the questions and show
+// what went wrong.
 
 // Recalling over changes asks first.
 bool TformMain::mayOverwriteChanges()
@@ -466,32 +472,25 @@ bool TformMain::mayOverwriteChanges()
     return !(MapStatus() & msModified) || prompter_.Confirm(kRecallQuestion, IPrompter::Buttons::YesNo);
 }
 
-// What could change the maps or end the window under a running transfer.
-void TformMain::setTransferActionsEnabled(bool enabled)
+// What could change the maps or end the window waits for a running transfer.
+void TformMain::transferRunning(bool running)
 {
     for (QAction *a : {Recall1, Save1, Exit1, miRockBand1, miGuitarHero1})
-        a->setEnabled(enabled);
-    backupMenu->RecentMenu->setEnabled(enabled);
-    mapUndo->SetEnabled(enabled);
-    learnControl->SetAvailable(enabled && Connected() && FirmwareSupports(ffMidiLog));
-    pgMain->setEnabled(enabled);
-}
-
-void TformMain::beginTransfer()
-{
-    transferFocus_ = QApplication::focusWidget();
-    setTransferActionsEnabled(false);
-    mapPage->btnUpload->setEnabled(false);
-    mapPage->btnDownload->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void TformMain::endTransfer()
-{
+        a->setEnabled(!running);
+    backupMenu->RecentMenu->setEnabled(!running);
+    mapUndo->SetEnabled(!running);
+    learnControl->SetAvailable(!running && Connected() && FirmwareSupports(ffMidiLog));
+    if (running)
+        transferFocus_ = QApplication::focusWidget();
+    pgMain->setEnabled(!running);
+    mapPage->btnUpload->setEnabled(!running && Connected());
+    mapPage->btnDownload->setEnabled(!running && Connected());
+    if (running) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return;
+    }
     QApplication::restoreOverrideCursor();
-    setTransferActionsEnabled(true);
-    mapPage->btnUpload->setEnabled(Connected());
-    mapPage->btnDownload->setEnabled(Connected());
+    // The focus goes back where it was, so a keyboard user carries on.
     if (transferFocus_ && !QApplication::focusWidget() && transferFocus_->isEnabled() && transferFocus_->isVisible())
         transferFocus_->setFocus(Qt::OtherFocusReason);
     transferFocus_ = nullptr;
@@ -499,129 +498,55 @@ void TformMain::endTransfer()
 
 void TformMain::btnGetMapClick()
 {
-    if (!Connected() || transfer_.Running())
-        return;
-    if (!mayOverwriteChanges())
-        return;
-    // A device change while the transfer waits for the box would change the
-    // maps and the geometry under it: it is handled once this has ended.
-    connection_.HoldDeviceChanges(true);
-    auto release = qScopeGuard([this] { connection_.HoldDeviceChanges(false); });
-    TEditorStep step(editor_, QStringLiteral("Get Map from MIDI Zembrik"));
-    SetMapStatus(MapStatus() | msUpdating);
-    beginTransfer();
-    try {
-        transfer_.ReadMaps(editor_.NoteMaps, editor_.MapCount(), editor_.OutputCount(), editor_.NotesPerOutput());
-    } catch (...) {
-        // The grid shows what was read; later edits are recorded again.
-        editor_.ShowMap(CurrentMap());
-        endTransfer();
-        SetMapStatus(MapStatus() & ~msUpdating);
-        throw;
-    }
-    endTransfer();
-    SelectMap(CurrentMap());
-    editor_.MarkDuplicates(CurrentMap());
-    SetMapStatus(msRecalledFromBox);
-    setWindowTitle(kApplicationTitle);
-    keepBackup(TBackupDirection::FromBox);
+    if (Connected() && !mapSession_.Running() && mayOverwriteChanges())
+        mapSession_.GetFromBox();
 }
 
 void TformMain::btnDownloadClick()
 {
-    if (!Connected() || transfer_.Running())
-        return;
-    // A device change while the transfer waits for the box would change the
-    // maps and the geometry under it: it is handled once this has ended.
-    connection_.HoldDeviceChanges(true);
-    auto release = qScopeGuard([this] { connection_.HoldDeviceChanges(false); });
-    TEditorStep step(editor_, QStringLiteral("Store Map on MIDI Zembrik"));
-    editor_.CompactMap();
-    editor_.StoreCellsIntoMap(CurrentMap());
-    {
-        beginTransfer();
-        auto done = qScopeGuard([this] { endTransfer(); });
-        transfer_.WriteMaps(editor_.NoteMaps, editor_.MapCount(), editor_.OutputCount(), editor_.NotesPerOutput());
-    }
-    SelectMap(CurrentMap());
-    SetMapStatus((MapStatus() & ~(msModified | msRecalledFromBox)) | msSavedToBox);
-    keepBackup(TBackupDirection::ToBox);
+    mapSession_.StoreOnBox();
 }
-
-// A backup that cannot be written is only reported: the transfer went well.
-void TformMain::keepBackup(TBackupDirection direction)
-{
-    if (const QString error = backupMenu->Keep(editor_.NoteMaps, Layout(), direction); !error.isEmpty())
-        ShowStatus(error);
-}
-
-// --- Map files ------------------------------------------------------------------------
 
 void TformMain::btnSaveClick()
 {
-    if (transfer_.Running())
+    if (mapSession_.Running())
         return;
     const QString name = prompter_.SaveFileName(kSaveFilter, kMapSuffix);
     if (name.isEmpty())
         return;
-    TEditorStep step(editor_, QStringLiteral("Store Map in File"));
-    editor_.CompactMap();
-    editor_.StoreCellsIntoMap(CurrentMap());
-    const TMapFileResult result = SaveMapFile(name, editor_.NoteMaps, Layout());
-    if (!result.ok) {
-        // The previous file is untouched, and the map is not marked saved.
+    if (const TMapFileResult result = mapSession_.SaveToFile(name); !result.ok) {
         ShowStatus(QStringLiteral("The map was not saved."));
         prompter_.Error(QStringLiteral("The map could not be saved in %1:\n%2\n\nAn existing file of that name is "
                                        "unchanged.")
                             .arg(name, result.error));
-        return;
     }
-    setWindowTitle(kApplicationTitle + QStringLiteral(" - ") + name);
-    SetMapStatus((MapStatus() & ~(msModified | msRecalledFromFile)) | msSavedInFile);
 }
 
 void TformMain::btnRecallClick()
 {
-    if (transfer_.Running())
-        return;
-    if (!mayOverwriteChanges())
-        return;
-    RecallMapFile(prompter_.OpenFileName(kOpenFilter, kMapSuffix));
+    if (!mapSession_.Running() && mayOverwriteChanges())
+        RecallMapFile(prompter_.OpenFileName(kOpenFilter, kMapSuffix));
 }
 
 // A backup is recalled as any map file is.
 void TformMain::RecallBackup(const QString &path)
 {
-    if (transfer_.Running())
-        return;
-    if (!mayOverwriteChanges())
-        return;
-    RecallMapFile(path);
+    if (!mapSession_.Running() && mayOverwriteChanges())
+        RecallMapFile(path);
 }
 
 void TformMain::RecallMapFile(const QString &name)
 {
     if (name.isEmpty())
         return;
-    // Read into a copy first: a file refused unread leaves the maps, the
-    // grid and the status as they were.
-    TNoteMaps loaded = editor_.NoteMaps;
-    const TMapFileResult result = LoadMapFile(name, loaded, Layout());
+    const TMapFileResult result = mapSession_.RecallFile(name);
     if (!result.ok) {
         ShowStatus(QStringLiteral("The map file was not read."));
         prompter_.Error(
             QStringLiteral("The map file cannot be read:\n%1\n\nYour maps are unchanged.").arg(result.error));
-        return;
-    }
-    TEditorStep step(editor_, QStringLiteral("Get Map from File"));
-    SetMapStatus(MapStatus() | msUpdating);
-    editor_.NoteMaps = loaded;
-    setWindowTitle(kApplicationTitle + QStringLiteral(" - ") + name);
-    editor_.ShowMap(CurrentMap());
-    editor_.MarkDuplicates(CurrentMap());
-    SetMapStatus(msRecalledFromFile);
-    if (!result.recovery.isEmpty())
+    } else if (!result.recovery.isEmpty()) {
         prompter_.Information(result.recovery);
+    }
 }
 
 // --- The settings file ----------------------------------------------------------------

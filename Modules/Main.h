@@ -1,8 +1,9 @@
 // The main window: information panel, the five pages, menus and status bar,
 // and the window's side of the connection (it is the view TConnection
 // drives).  Each page is a class of its own folder that owns its widgets
-// and logic; the window creates them, forwards to them, and does what
-// needs the box or the files: the map transfers and the map files.
+// and logic; the window creates them and forwards to them.  The map flows
+// (transfers, map files, backups) run in TMapSession, which the command
+// line shares; the window asks the user's questions and shows the results.
 //
 // The handlers keep their designer names and stay short: each reads the
 // widgets, calls the logic in the device and maps libraries, and shows the
@@ -17,7 +18,7 @@
 #include "maps/MapBackups.h"
 #include "maps/MapEditor.h"
 #include "maps/MapFile.h"
-#include "maps/MapTransfer.h"
+#include "maps/MapSession.h"
 #include "maps/NoteMaps.h"
 #include "monitor/MidiLearn.h"
 
@@ -102,7 +103,7 @@ public:
     TDeviceLink &Link() { return link_; }
     TJvHidDeviceController &HIDController() { return controller_; }
     TformAbout *About() const { return formAbout_; }
-    bool TransferRunning() const { return transfer_.Running(); }
+    bool TransferRunning() const { return mapSession_.Running(); }
     QString StatusText() const;
     // The geometry and shown map, as map files use them.
     TMapLayout Layout() const { return editor_.Layout(); }
@@ -207,21 +208,19 @@ private:
     bool FormCloseQuery();
     void FormClose();
     void setTransferActionsEnabled(bool enabled);
-    void beginTransfer();
-    void endTransfer();
+    void transferRunning(bool running);
     // The control that had the focus when a transfer disabled the pages; it
     // gets it back at the end, so a keyboard user carries on where they were.
     QPointer<QWidget> transferFocus_;
     bool mayOverwriteChanges();
     void RecallMapFile(const QString &name);
-    void keepBackup(TBackupDirection direction);
 
     IPrompter &prompter_;
     TJvHidDeviceController controller_;
     TDeviceLink link_;
     TConnection connection_;
-    TMapTransfer transfer_;
     TMapEditor editor_;
+    TMapSession mapSession_; // the map flows, on editor_
     TMidiLearn learn_;
     TformAbout *formAbout_ = nullptr;
     QActionGroup *gameModeGroup_ = nullptr;

@@ -9,8 +9,9 @@
 #include "device/JvHid.h"
 #include "device/NullConnectionView.h"
 #include "maps/MapBackups.h"
+#include "maps/MapEditor.h"
 #include "maps/MapFile.h"
-#include "maps/MapTransfer.h"
+#include "maps/MapSession.h"
 #include "maps/NoteMaps.h"
 #include "maps/XmlFileStorage.h"
 #include "monitor/TriggerAnalysis.h"
@@ -26,7 +27,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
-#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -35,7 +35,6 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <functional>
 #include <optional>
 #include <poll.h>
 #include <sys/stat.h>
@@ -46,6 +45,9 @@ namespace zembrik::cli {
 namespace {
 
 const QString kProgram = QStringLiteral("midizembrik-cli");
+// The map flows do nothing without a box: one that went between two of
+// them is an error, not a success.
+const QString kRemovedText = QStringLiteral("the MIDI Zembrik was removed");
 
 // --- Help and argument parsing ---------------------------------------------------------
 
@@ -85,10 +87,14 @@ const QMap<QString, QString> kCommandHelp{
     {QStringLiteral("store-map"),
      QStringLiteral("Usage: midizembrik-cli store-map FILE\n"
                     "\n"
-                    "Reads the map file FILE and stores its maps on the box.  Each output's notes\n"
-                    "are moved to its first slots before they are sent.  A file of the older\n"
-                    "single-map layout is stored as Map 1; the box's other map is left alone.\n"
-                    "The box's active map is the same afterwards.\n")},
+                    "Reads the map file FILE and stores its maps on the box, as the window's\n"
+                    "\"Get Map from File...\" and \"Store Map on MIDI Zembrik\" do: in the box's\n"
+                    "active map each output's notes are moved to its first slots, the other map\n"
+                    "is sent as the file holds it.  A file of the older single-map layout fills\n"
+                    "the active map; the box's other map is left alone.  A file holding a value\n"
+                    "that is no MIDI note (0 to 127) is refused and nothing is stored.  What the\n"
+                    "box held is kept as a backup first.  The box's active map is the same\n"
+                    "afterwards, also when the transfer fails.\n")},
     {QStringLiteral("set"),
      QStringLiteral("Usage: midizembrik-cli set SETTING VALUE\n"
                     "\n"
@@ -272,12 +278,18 @@ public:
     std::unique_ptr<HidrawPlatform> ownPlatform;
     std::unique_ptr<TBox> box;
 
+    // The map flows, as the window runs them, on an editor of their own that
+    // shows the box's active map.
+    std::unique_ptr<TMapEditor> editor;
+    std::unique_ptr<TMapBackups> backups;
+    std::unique_ptr<TMapSession> maps;
+
 private:
+    void openMaps();
     void watchTransfer(TMapTransfer &transfer);
-    // Runs a transfer with device changes held back, then makes the box's
-    // active map active again; 0, or the exit status when the box stopped
-    // answering.
-    int runTransfer(const std::function<void(TMapTransfer &)> &run);
+    // The box stopped answering: it is left with its active map, and the
+    // exit status says why.
+    int transferFailed(const ETransferError &e);
     void endProgress();
     QString progressText_;
     bool progressShown_ = false;
@@ -319,6 +331,20 @@ int TRun::connect()
 
 // --- Progress ------------------------------------------------------------------------------
 
+void TRun::openMaps()
+{
+    const TMapGeometry g = box->Geometry();
+    editor = std::make_unique<TMapEditor>();
+    editor->SetMapCount(g.maps);
+    editor->SetMapGeometry(g.outputs, g.notesPerOutput);
+    editor->SelectMap(box->ActiveMap()); // before the session: nothing is sent
+    backups = std::make_unique<TMapBackups>(options.backupFolder.isEmpty() ? TMapBackups::DefaultFolder()
+                                                                           : options.backupFolder);
+    maps = std::make_unique<TMapSession>(box->link, box->connection, *editor);
+    maps->SetBackups(backups.get());
+    watchTransfer(maps->Transfer());
+}
+
 void TRun::watchTransfer(TMapTransfer &transfer)
 {
     QObject::connect(&transfer, &TMapTransfer::Status, [this](const QString &text) {
@@ -338,21 +364,11 @@ void TRun::watchTransfer(TMapTransfer &transfer)
     });
 }
 
-int TRun::runTransfer(const std::function<void(TMapTransfer &)> &run)
+int TRun::transferFailed(const ETransferError &e)
 {
-    TMapTransfer transfer(box->link, box->connection);
-    watchTransfer(transfer);
-    box->connection.HoldDeviceChanges(true);
-    auto release = qScopeGuard([&] { box->connection.HoldDeviceChanges(false); });
-    try {
-        run(transfer);
-    } catch (const ETransferError &e) {
-        endProgress(); // the message starts on a line of its own
-        return noReply(e.message());
-    }
-    endProgress();
-    transfer.SelectMapOnBox(box->ActiveMap());
-    return 0;
+    endProgress(); // the message starts on a line of its own
+    maps->RestoreActiveMap();
+    return noReply(e.message());
 }
 
 void TRun::endProgress()
@@ -456,18 +472,27 @@ int TRun::getMap(const TArgs &a)
         return fail(QStringLiteral("%1: is a folder").arg(file));
     if (int rc = connect())
         return rc;
-    const TMapGeometry g = box->Geometry();
-    TNoteMaps maps;
-    if (int rc = runTransfer([&](TMapTransfer &t) { t.ReadMaps(maps, g.maps, g.outputs, g.notesPerOutput); }))
-        return rc;
-    const TMapFileResult saved = SaveMapFile(file, maps, {g.maps, g.outputs, g.notesPerOutput, box->ActiveMap()});
+    openMaps();
+    TMapFileResult kept;
+    if (!box->connection.Connected())
+        return fail(kRemovedText);
+    try {
+        kept = maps->GetFromBox();
+    } catch (const ETransferError &e) {
+        return transferFailed(e);
+    }
+    endProgress();
+    if (!kept.ok)
+        err << kProgram << ": warning: " << kept.error << Qt::endl;
+    // Saved as the box holds them: nothing is compacted on the way.
+    const TMapFileResult saved = SaveMapFile(file, editor->NoteMaps, editor->Layout());
     if (!saved.ok)
         return fail(QStringLiteral("%1: the map could not be saved: %2").arg(file, saved.error));
     out << QStringLiteral("%1 %2 of %3 outputs x %4 notes saved in %5")
-               .arg(g.maps)
-               .arg(g.maps == 1 ? QStringLiteral("map") : QStringLiteral("maps"))
-               .arg(g.outputs)
-               .arg(g.notesPerOutput)
+               .arg(editor->MapCount())
+               .arg(editor->MapCount() == 1 ? QStringLiteral("map") : QStringLiteral("maps"))
+               .arg(editor->OutputCount())
+               .arg(editor->NotesPerOutput())
                .arg(file)
         << Qt::endl;
     return kExitOk;
@@ -479,7 +504,9 @@ int TRun::storeMap(const TArgs &a)
         return usage(QStringLiteral("store-map"), QStringLiteral("store-map needs one FILE"));
     const QString file = mapFileName(a.positional.first());
     // The file is checked before anything goes to the box: a file that
-    // cannot be read must not empty the box's maps.
+    // cannot be read, holds no map or holds a value the box cannot hold
+    // must not change the box's maps.  The window shows such a file first;
+    // here nobody would see it.
     QByteArray bytes;
     QString why;
     switch (ReadRegularFile(file, XmlFileStorage::MaxFileBytes, &bytes, &why)) {
@@ -490,26 +517,8 @@ int TRun::storeMap(const TArgs &a)
     default:
         return fail(why);
     }
-    {
-        XmlFileStorage check;
-        try {
-            check.Parse(bytes);
-        } catch (const EStoreError &e) {
-            return fail(QStringLiteral("%1: %2").arg(file, e.message()));
-        }
-        if (check.DocumentRootName() != QStringLiteral("Configuration"))
-            return fail(QStringLiteral("%1: not a MIDI Zembrik map file (its root element is %2)")
-                            .arg(file, check.DocumentRootName()));
-        // A document of our root that holds no map (the settings file, an
-        // empty document) would empty both of the box's maps: the window
-        // shows such a file as empty maps first, here nobody would see it.
-        bool holdsMap = check.ReadInteger(QStringLiteral("formMain\\editNote10_Text"), -1) != -1;
-        for (int m = 0; m < MaxMaps; ++m)
-            holdsMap = holdsMap || check.ValueExists(QStringLiteral("Map%1").arg(m));
-        if (!holdsMap)
-            return fail(
-                QStringLiteral("%1: not a MIDI Zembrik map file (it holds no map); nothing was stored").arg(file));
-    }
+    if (const QString problem = MapDocumentProblem(bytes); !problem.isEmpty())
+        return fail(QStringLiteral("%1: %2; nothing was stored").arg(file, problem));
     // Reading a map file through the store writes it back; the user's file
     // is only read, so a private copy of what was checked is loaded.
     QTemporaryDir scratch;
@@ -518,48 +527,52 @@ int TRun::storeMap(const TArgs &a)
         return fail(QStringLiteral("%1: cannot be read").arg(file));
     if (int rc = connect())
         return rc;
-    const TMapGeometry g = box->Geometry();
-    TNoteMaps maps;
-    const TMapFileResult loaded = LoadMapFile(copy, maps, {g.maps, g.outputs, g.notesPerOutput, 0});
-    if (!loaded.recovery.isEmpty())
+    openMaps();
+
+    // What the box held is kept first, where the window keeps its backups:
+    // no store without a way back.  It is also what an older single-map
+    // file leaves in the other map, as in the window after a get.
+    TMapFileResult kept;
+    if (!box->connection.Connected())
+        return fail(kRemovedText);
+    try {
+        kept = maps->GetFromBox();
+    } catch (const ETransferError &e) {
+        return transferFailed(e);
+    }
+    endProgress();
+    if (!kept.ok)
+        return fail(
+            QStringLiteral("the maps on the box could not be backed up (%1); nothing was stored").arg(kept.error));
+    err << QStringLiteral("The maps the box held are kept in %1").arg(maps->LastBackup()) << Qt::endl;
+
+    // From here on exactly what the window does with the same file.
+    const TMapFileResult loaded = maps->RecallFile(copy);
+    if (!loaded.ok || !loaded.recovery.isEmpty())
         return fail(QStringLiteral("%1: cannot be read").arg(file));
-    // An older single-map file holds Map 1 only.
-    const int mapCount = loaded.legacy ? 1 : g.maps;
     // Notes the box has no room for are named, not dropped silently.
-    TNoteMaps whole;
-    LoadMapFile(copy, whole, {MaxMaps, MaxOutputs, MaxNotesPerOutput, 0});
-    const int left = countNotes(whole) - countNotes(maps);
+    TNoteMaps whole, held;
+    LoadMapFile(copy, whole, {MaxMaps, MaxOutputs, MaxNotesPerOutput, editor->CurrentMap()});
+    LoadMapFile(copy, held, editor->Layout());
+    const TMapGeometry g = box->Geometry();
+    const int left = countNotes(whole) - countNotes(held);
     if (left > 0)
         err << kProgram << ": warning: " << left << (left == 1 ? " note" : " notes") << " of " << file
             << " lie outside this box's layout (" << g.maps << (g.maps == 1 ? " map" : " maps") << " of " << g.outputs
             << " outputs x " << g.notesPerOutput << " notes) and are not stored" << Qt::endl;
-    for (int m = 0; m < mapCount; ++m)
-        for (int o = 0; o < g.outputs; ++o) {
-            std::array<int, MaxNotesPerOutput> row;
-            for (int s = 0; s < MaxNotesPerOutput; ++s)
-                row[s] = maps.At(m, o, s);
-            CompactRow(row);
-            for (int s = 0; s < MaxNotesPerOutput; ++s)
-                maps.Set(m, o, s, row[s]);
-        }
-    // What the box held is kept first, where the window keeps its backups:
-    // no store without a way back.
-    TMapBackups backups(options.backupFolder.isEmpty() ? TMapBackups::DefaultFolder() : options.backupFolder);
-    const TMapLayout layout{g.maps, g.outputs, g.notesPerOutput, box->ActiveMap()};
-    TNoteMaps held;
-    if (int rc = runTransfer([&](TMapTransfer &t) { t.ReadMaps(held, g.maps, g.outputs, g.notesPerOutput); }))
-        return rc;
-    QString heldPath;
-    if (const TMapFileResult kept =
-            backups.Write(held, layout, TBackupDirection::FromBox, QDateTime::currentDateTime(), &heldPath);
-        !kept.ok)
-        return fail(
-            QStringLiteral("the maps on the box could not be backed up (%1); nothing was stored").arg(kept.error));
-    err << QStringLiteral("The maps the box held are kept in %1").arg(heldPath) << Qt::endl;
-    if (int rc = runTransfer([&](TMapTransfer &t) { t.WriteMaps(maps, mapCount, g.outputs, g.notesPerOutput); }))
-        return rc;
-    if (const TMapFileResult kept = backups.Write(maps, layout, TBackupDirection::ToBox); !kept.ok)
-        err << kProgram << ": warning: " << kept.error << Qt::endl;
+    TMapFileResult stored;
+    if (!box->connection.Connected())
+        return fail(kRemovedText);
+    try {
+        stored = maps->StoreOnBox();
+    } catch (const ETransferError &e) {
+        return transferFailed(e);
+    }
+    endProgress();
+    if (!stored.ok)
+        err << kProgram << ": warning: " << stored.error << Qt::endl;
+    // An older single-map file holds one map.
+    const int mapCount = loaded.legacy ? 1 : g.maps;
     out << QStringLiteral("%1 %2 from %3 stored on %4")
                .arg(mapCount)
                .arg(mapCount == 1 ? QStringLiteral("map") : QStringLiteral("maps"))
@@ -648,7 +661,6 @@ int TRun::set(const TArgs &a)
     if (int rc = connect())
         return rc;
     const TConnection &c = box->connection;
-    const bool kq = c.Model() == 1;
     auto firmwareText = [this] {
         return box->view.firmware == QStringLiteral("Error") ? QStringLiteral("a version that could not be read")
                                                              : box->view.firmware;
@@ -664,14 +676,14 @@ int TRun::set(const TArgs &a)
     case HiHat:
         if (!settings::HasHiHatThreshold(c))
             return fail(QStringLiteral("the hi-hat pedal threshold needs firmware %1 or later; this %2 has %3")
-                            .arg(kq ? QStringLiteral("1.8") : QStringLiteral("3.8"), ModelNames.value(c.Model()),
+                            .arg(FirmwareNeeded(c.Model(), ffHiHatThreshold).Text(), ModelNames.value(c.Model()),
                                  firmwareText()));
         break;
     case SwitchNote:
         if (!c.Supports(ffSwitchNote) || !box->view.hasSwitchNote)
-            return fail(QStringLiteral("the switch note needs firmware %1 or later; this %2 has %3")
-                            .arg(kq ? QStringLiteral("1.7") : QStringLiteral("3.6"), ModelNames.value(c.Model()),
-                                 firmwareText()));
+            return fail(
+                QStringLiteral("the switch note needs firmware %1 or later; this %2 has %3")
+                    .arg(FirmwareNeeded(c.Model(), ffSwitchNote).Text(), ModelNames.value(c.Model()), firmwareText()));
         break;
     case GameMode:
         if (!box->view.gameModeSwitchable)
@@ -679,8 +691,9 @@ int TRun::set(const TArgs &a)
         break;
     case ActiveMap:
         if (!c.Supports(ffMultiMap))
-            return fail(QStringLiteral("this %1 has one map (firmware %2; several maps need 3.0 or later)")
-                            .arg(ModelNames.value(c.Model()), firmwareText()));
+            return fail(
+                QStringLiteral("this %1 has one map (firmware %2; several maps need %3 or later)")
+                    .arg(ModelNames.value(c.Model()), firmwareText(), FirmwareNeeded(c.Model(), ffMultiMap).Text()));
         if (command.arg1 >= box->Geometry().maps)
             return fail(
                 QStringLiteral("this %1 has %2 map only").arg(ModelNames.value(c.Model())).arg(box->Geometry().maps));
@@ -782,7 +795,7 @@ int TRun::log(const TArgs &a)
     if (int rc = connect())
         return rc;
     if (!box->connection.Supports(ffMidiLog))
-        err << "NOTE: These diagnostics require firmware version 2.3 or greater." << Qt::endl;
+        err << DiagnosticsFirmwareNotice() << Qt::endl;
 
     // The box's log reports go through the log page's own log.
     std::unique_ptr<ILogDecoder> decoder =
@@ -863,7 +876,7 @@ int TRun::log(const TArgs &a)
     logging = false;
     QObject::disconnect(reports);
     if (end == End::Removed)
-        return fail(QStringLiteral("the MIDI Zembrik was removed"));
+        return fail(kRemovedText);
     if (!send(cmd::SetMidiLog(false), reply))
         return noReply(QStringLiteral("command 0x0b, logging off"));
     return kExitOk;

@@ -5,22 +5,34 @@
 
 namespace zembrik {
 
-bool FirmwareSupports(int model, int major, int minor, int feature)
+TFirmwareVersion FirmwareNeeded(int model, int feature)
 {
     const bool kq = model == 1;
     switch (feature) {
     case ffDiagnostics:
     case ffMidiLog:
-        return kq || major > 2 || (major == 2 && minor >= 3) || (major == 0 && minor > 28);
+        return kq ? TFirmwareVersion{} : TFirmwareVersion{2, 3};
     case ffMultiMap:
-        return kq || major >= 3;
+        return kq ? TFirmwareVersion{} : TFirmwareVersion{3, 0};
     case ffSwitchNote:
-        return kq ? (major > 1 || (major == 1 && minor > 6)) : (major > 3 || (major == 3 && minor > 5));
+        return kq ? TFirmwareVersion{1, 7} : TFirmwareVersion{3, 6};
     case ffHiHatThreshold:
-        return kq ? (major > 1 || (major == 1 && minor > 7)) : (major > 3 || (major == 3 && minor > 7));
+        return kq ? TFirmwareVersion{1, 8} : TFirmwareVersion{3, 8};
     default:
-        return false;
+        return {99, 0}; // no such feature
     }
+}
+
+bool FirmwareSupports(int model, int major, int minor, int feature)
+{
+    const TFirmwareVersion need = FirmwareNeeded(model, feature);
+    if (need.Any())
+        return true; // also when the version could not be read
+    // The base model's early 0.x line has the diagnostics and the log from
+    // 0.29 on.
+    if (model != 1 && (feature == ffDiagnostics || feature == ffMidiLog) && major == 0 && minor > 28)
+        return true;
+    return major > need.major || (major == need.major && minor >= need.minor);
 }
 
 QString AccessErrorHelp(const QString &error)

@@ -21,7 +21,25 @@ namespace zembrik {
 
 enum TFirmwareFeature { ffDiagnostics, ffMidiLog, ffMultiMap, ffSwitchNote, ffHiHatThreshold };
 
+// The least firmware version with which a model has a feature; Any() when
+// every version has it.  FirmwareSupports decides from it, and every text
+// that names a version takes it from here.
+struct TFirmwareVersion {
+    int major = -1;
+    int minor = 0;
+    bool Any() const { return major < 0; }
+    QString Text() const { return QStringLiteral("%1.%2").arg(major).arg(minor); }
+};
+TFirmwareVersion FirmwareNeeded(int model, int feature);
 bool FirmwareSupports(int model, int firmwareMajor, int firmwareMinor, int feature);
+// The notice of the diagnostics and MIDI log pages on a base model whose
+// firmware has neither: "NOTE: These diagnostics require firmware version
+// 2.3 or greater."
+inline QString DiagnosticsFirmwareNotice()
+{
+    return QStringLiteral("NOTE: These diagnostics require firmware version %1 or greater.")
+        .arg(FirmwareNeeded(0, ffDiagnostics).Text());
+}
 
 inline const QStringList ModelNames{QStringLiteral("MIDI Zembrik"), QStringLiteral("MIDI Zembrik KQ")};
 inline const QStringList ConsoleNames{QStringLiteral("Playstation"), QStringLiteral("Wii"), QStringLiteral("Xbox")};

@@ -10,8 +10,10 @@
 namespace zembrik {
 
 namespace {
-// date_time[-n]-from-box.map; n tells apart backups of the same second.
-const QRegularExpression kName(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}_\\d{6})(?:-(\\d+))?-(from|to)-box\\.map$"));
+// date_timeZ[-n]-from-box.map: the time in UTC, so that the hour repeated
+// when the clocks go back keeps the order; n tells apart backups of the same
+// second.  Names without the Z are of older versions, in local time.
+const QRegularExpression kName(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})_(\\d{6})(Z?)(?:-(\\d+))?-(from|to)-box\\.map$"));
 const QString kStamp = QStringLiteral("yyyy-MM-dd_HHmmss");
 
 QString directionWord(TBackupDirection d)
@@ -34,7 +36,7 @@ TMapFileResult TMapBackups::Write(const TNoteMaps &maps, const TMapLayout &layou
                                   const QDateTime &when, QString *path)
 {
     const QDir dir(folder_);
-    const QString stamp = when.toString(kStamp);
+    const QString stamp = when.toUTC().toString(kStamp) + QLatin1Char('Z');
     QString name;
     for (int n = 1;; ++n) {
         name =
@@ -56,7 +58,7 @@ QList<TMapBackup> TMapBackups::Newest(int count) const
 {
     struct Found {
         TMapBackup backup;
-        QString stamp;
+        qint64 ms; // since the epoch
         int n;
     };
     QList<Found> found;
@@ -65,16 +67,18 @@ QList<TMapBackup> TMapBackups::Newest(int count) const
         const QRegularExpressionMatch m = kName.match(file);
         if (!m.hasMatch())
             continue; // the user's own files are left alone
-        const QDateTime when = QDateTime::fromString(m.captured(1), kStamp);
+        const QDate date = QDate::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd"));
+        const QTime time = QTime::fromString(m.captured(2), QStringLiteral("HHmmss"));
+        const QDateTime when = QDateTime(date, time, m.captured(3).isEmpty() ? Qt::LocalTime : Qt::UTC).toLocalTime();
         if (!when.isValid())
             continue;
         found.append({{dir.filePath(file), when,
-                       m.captured(3) == QLatin1String("from") ? TBackupDirection::FromBox : TBackupDirection::ToBox},
-                      m.captured(1),
-                      m.captured(2).isEmpty() ? 1 : m.captured(2).toInt()});
+                       m.captured(5) == QLatin1String("from") ? TBackupDirection::FromBox : TBackupDirection::ToBox},
+                      when.toMSecsSinceEpoch(),
+                      m.captured(4).isEmpty() ? 1 : m.captured(4).toInt()});
     }
     std::sort(found.begin(), found.end(),
-              [](const Found &a, const Found &b) { return a.stamp != b.stamp ? a.stamp > b.stamp : a.n > b.n; });
+              [](const Found &a, const Found &b) { return a.ms != b.ms ? a.ms > b.ms : a.n > b.n; });
     QList<TMapBackup> newest;
     for (const Found &f : found) {
         if (newest.size() >= count)

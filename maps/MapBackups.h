@@ -1,9 +1,11 @@
 // Automatic backups of the note maps: every map that comes from or goes to
 // the box is kept as a map file of the program's own format in a backups
 // folder (by default "backups" in the program's data folder).  The name
-// tells date, time and direction ("2026-12-11_140312-from-box.map"); the
-// newest files are kept, older ones removed.  QtCore only; the window owns
-// one.
+// tells date, time in UTC and direction ("2026-12-11_130312Z-from-box.map"),
+// so the order holds when the clocks go back; names in local time without
+// the Z, of older versions, are listed too.  The newest files are kept,
+// older ones removed.  QtCore only; the window and the command line own one
+// each.
 #pragma once
 
 #include "maps/MapFile.h"
@@ -20,7 +22,7 @@ struct TMapBackup {
     QString path;
     QDateTime when;
     TBackupDirection direction = TBackupDirection::FromBox;
-    // As the menu shows it: "2026-12-11 14:03 from box".
+    // As the menu shows it, in local time: "2026-12-11 14:03 from box".
     QString Caption() const;
 };
 

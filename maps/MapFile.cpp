@@ -2,6 +2,7 @@
 
 #include "Modules/DataStore.h"
 #include "Modules/XMLConfig.h"
+#include "maps/XmlFileStorage.h"
 
 #include <QFileInfo>
 
@@ -18,6 +19,10 @@ QString mapSection(int m)
 QString slotKey(int o, int s)
 {
     return QStringLiteral("Output%1.Note%2").arg(o).arg(s);
+}
+QString legacyKey(int o, int s)
+{
+    return QStringLiteral("editNote%1%2_Text").arg(o + 1).arg(s);
 }
 int bounded(int v, int max)
 {
@@ -69,9 +74,7 @@ TMapFileResult LoadMapFile(const QString &fileName, TNoteMaps &maps, const TMapL
         maps.Clear(m);
         for (int o = 0; o < outputs; ++o)
             for (int s = 0; s < notes; ++s)
-                maps.Set(m, o, s,
-                         note(store.ReadInteger(QStringLiteral("formMain"),
-                                                QStringLiteral("editNote%1%2_Text").arg(o + 1).arg(s), -1)));
+                maps.Set(m, o, s, note(store.ReadInteger(QStringLiteral("formMain"), legacyKey(o, s), -1)));
         return result;
     }
     maps.Clear(-1);
@@ -80,6 +83,50 @@ TMapFileResult LoadMapFile(const QString &fileName, TNoteMaps &maps, const TMapL
             for (int s = 0; s < notes; ++s)
                 maps.Set(m, o, s, note(store.ReadInteger(mapSection(m), slotKey(o, s), NoNote)));
     return result;
+}
+
+QString MapDocumentProblem(const QByteArray &bytes)
+{
+    XmlFileStorage doc;
+    try {
+        doc.Parse(bytes);
+    } catch (const EStoreError &e) {
+        return e.message();
+    }
+    if (doc.DocumentRootName() != kRoot)
+        return QStringLiteral("not a MIDI Zembrik map file (its root element is %1)").arg(doc.DocumentRootName());
+    const QString legacySection = QStringLiteral("formMain");
+    const bool legacy = doc.ReadInteger(legacySection + QLatin1Char('\\') + legacyKey(0, 0), -1) != -1;
+    bool holdsMap = legacy;
+    for (int m = 0; m < MaxMaps; ++m)
+        holdsMap = holdsMap || doc.ValueExists(mapSection(m));
+    // The settings file, or an empty document, would empty both maps.
+    if (!holdsMap)
+        return QStringLiteral("not a MIDI Zembrik map file (it holds no map)");
+    // A missing or empty element is an empty slot; anything else must be
+    // a note.
+    auto bad = [&](const QString &path) {
+        const QString text = doc.ReadString(path, QString());
+        bool ok = false;
+        const int v = text.toInt(&ok);
+        return !text.isEmpty() && !(ok && v >= 0 && v <= 127);
+    };
+    auto problem = [&](const QString &path) {
+        return QStringLiteral("%1 holds \"%2\", which is no MIDI note (0 to 127)")
+            .arg(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')), doc.ReadString(path, QString()));
+    };
+    for (int o = 0; o < MaxOutputs; ++o)
+        for (int s = 0; s < MaxNotesPerOutput; ++s) {
+            if (legacy) {
+                if (const QString path = legacySection + QLatin1Char('\\') + legacyKey(o, s); bad(path))
+                    return problem(path);
+                continue;
+            }
+            for (int m = 0; m < MaxMaps; ++m)
+                if (const QString path = mapSection(m) + QLatin1Char('\\') + slotKey(o, s); bad(path))
+                    return problem(path);
+        }
+    return {};
 }
 
 } // namespace zembrik

@@ -28,4 +28,11 @@ struct TMapFileResult {
 TMapFileResult SaveMapFile(const QString &fileName, const TNoteMaps &maps, const TMapLayout &layout);
 TMapFileResult LoadMapFile(const QString &fileName, TNoteMaps &maps, const TMapLayout &layout);
 
+// For a store on the box that nobody looks at first (the command line):
+// why the document must not go to the box, or empty.  It must parse, have
+// the root "Configuration", hold a map of either layout, and every slot
+// element of the layout it is read in must hold a note 0..127 or nothing;
+// a value the box cannot hold is named with its element, never dropped.
+QString MapDocumentProblem(const QByteArray &bytes);
+
 } // namespace zembrik

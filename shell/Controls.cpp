@@ -7,6 +7,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QToolButton>
@@ -55,6 +56,10 @@ void TShape::paintEvent(QPaintEvent *)
 
 QPixmap RenderPicture(const QString &resource, const QSize &size)
 {
+    const QString key = QStringLiteral("zembrik:%1@%2x%3").arg(resource).arg(size.width()).arg(size.height());
+    QPixmap done;
+    if (QPixmapCache::find(key, &done))
+        return done;
     const qreal dpr = 2.0; // sharp on high-density screens too
     QPixmap pm(size * dpr);
     pm.fill(Qt::transparent);
@@ -63,6 +68,7 @@ QPixmap RenderPicture(const QString &resource, const QSize &size)
     svg.render(&p);
     p.end();
     pm.setDevicePixelRatio(dpr);
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 
@@ -103,7 +109,8 @@ QAccessibleInterface *imageFactory(const QString &className, QObject *object)
 }
 } // namespace
 
-TImage::TImage(const QString &resource, const QSize &size, QWidget *parent) : QLabel(parent), resource_(resource)
+TImage::TImage(const QString &resource, const QSize &size, QWidget *parent)
+    : QLabel(parent), resource_(resource), size_(size)
 {
     static const bool accessible = [] {
         QAccessible::installFactory(imageFactory);
@@ -111,7 +118,13 @@ TImage::TImage(const QString &resource, const QSize &size, QWidget *parent) : QL
     }();
     Q_UNUSED(accessible);
     resize(size);
-    setPixmap(RenderPicture(resource, size));
+}
+
+void TImage::showEvent(QShowEvent *e)
+{
+    if (pixmap().isNull())
+        setPixmap(RenderPicture(resource_, size_));
+    QLabel::showEvent(e);
 }
 
 bool TImage::Clickable() const

@@ -36,9 +36,10 @@ private:
     int penWidth_ = 1;
 };
 
-// A picture from the resources, rendered at the control's size.  Clicking
-// it emits Clicked(); a picture that something listens to offers the same
-// as its accessible press action.
+// A picture from the resources, rendered at the control's size when it is
+// first shown (a hidden picture costs nothing at start-up).  Clicking it
+// emits Clicked(); a picture that something listens to offers the same as
+// its accessible press action.
 class TImage : public QLabel {
     Q_OBJECT
 public:
@@ -47,18 +48,23 @@ public:
     // Something listens to Clicked().
     bool Clickable() const;
     void Click() { emit Clicked(); }
+    QSize sizeHint() const override { return size_; }
+    QSize minimumSizeHint() const override { return size_; }
 
 signals:
     void Clicked();
 
 protected:
+    void showEvent(QShowEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     QString resource_;
+    QSize size_;
 };
 
-// Renders an SVG resource at the given size.
+// Renders an SVG resource at the given size, once per resource and size in
+// the program's life.
 QPixmap RenderPicture(const QString &resource, const QSize &size);
 
 class TPageControl : public QWidget {

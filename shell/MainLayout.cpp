@@ -100,12 +100,8 @@ void TformMain::BuildLayout()
 
     // Fixed border: the client area is 876 x 548 below the menu bar.
     setFixedSize(876, menuBar()->sizeHint().height() + 91 + 438 + 19);
-    setWindowIcon([] {
-        QIcon icon;
-        for (int px : {48, 32, 16})
-            icon.addPixmap(RenderPicture(QStringLiteral(":/zembrik/icon.svg"), QSize(px, px)));
-        return icon;
-    }());
+    // Rendered once, at the largest size; smaller ones are scaled from it.
+    setWindowIcon(QIcon(RenderPicture(QStringLiteral(":/zembrik/icon.svg"), QSize(48, 48))));
 }
 
 void TformMain::BuildInfoStrip(QWidget *client)

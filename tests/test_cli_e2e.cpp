@@ -169,8 +169,9 @@ private slots:
         QVERIFY(r.out.contains(QStringLiteral("Velocity threshold:  not on this model\n")));
     }
 
-    // get-map writes what the box holds; store-map puts a file back,
-    // compacted, and leaves the box's active map as it was.
+    // get-map writes what the box holds; store-map puts a file back with
+    // the active map compacted and the other as the file holds it, as the
+    // window does, and leaves the box's active map as it was.
     void mapRoundTrip()
     {
         BoxConfig c;
@@ -206,7 +207,8 @@ private slots:
                 std::array<int, MaxNotesPerOutput> row;
                 for (int s = 0; s < 10; ++s)
                     row[s] = patternNote(m, o, s);
-                CompactRow(row);
+                if (m == c.activeMap)
+                    CompactRow(row);
                 for (int s = 0; s < 10; ++s)
                     QCOMPARE(boxEntry(m, o, s), row[s]);
             }
@@ -272,6 +274,17 @@ private slots:
                           "</pageNoteCharts_Tag><listNotes4_Items><Count>1</Count><Item0>&lt;U&gt;Custom"
                           "&lt;/U&gt;</Item0></listNotes4_Items></formMain></Configuration>")
             << QStringLiteral("holds no map");
+        // A value the box cannot hold is refused by its element, not dropped.
+        QTest::newRow("a note above 127")
+            << QString()
+            << QByteArray("<Configuration><Map0><Output0.Note0>36</Output0.Note0><Output2.Note3>200"
+                          "</Output2.Note3></Map0></Configuration>")
+            << QStringLiteral("Map0/Output2.Note3 holds \"200\", which is no MIDI note (0 to 127); nothing was stored");
+        QTest::newRow("older layout, not a number")
+            << QString()
+            << QByteArray("<Configuration><formMain><editNote10_Text>38</editNote10_Text><editNote45_Text>kick"
+                          "</editNote45_Text></formMain></Configuration>")
+            << QStringLiteral("formMain/editNote45_Text holds \"kick\"");
         QTest::newRow("nested too deep") << QString()
                                          << "<Configuration>" + QByteArray("<Map0>").repeated(20000) +
                                                 QByteArray("</Map0>").repeated(20000) + "</Configuration>"

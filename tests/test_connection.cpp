@@ -224,6 +224,38 @@ private slots:
         QVERIFY(!FirmwareSupports(model, 9, 9, 5));
     }
 
+    // The version each text names is the one the decision uses: it has the
+    // feature, the version below it does not.
+    void versionNeeded_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("feature");
+        QTest::addColumn<QString>("needed"); // "any": every version
+        QTest::newRow("base diagnostics") << 0 << int(ffDiagnostics) << "2.3";
+        QTest::newRow("base log") << 0 << int(ffMidiLog) << "2.3";
+        QTest::newRow("base maps") << 0 << int(ffMultiMap) << "3.0";
+        QTest::newRow("base switch note") << 0 << int(ffSwitchNote) << "3.6";
+        QTest::newRow("base hi-hat") << 0 << int(ffHiHatThreshold) << "3.8";
+        QTest::newRow("KQ maps") << 1 << int(ffMultiMap) << "any";
+        QTest::newRow("KQ switch note") << 1 << int(ffSwitchNote) << "1.7";
+        QTest::newRow("KQ hi-hat") << 1 << int(ffHiHatThreshold) << "1.8";
+    }
+    void versionNeeded()
+    {
+        QFETCH(int, model);
+        QFETCH(int, feature);
+        QFETCH(QString, needed);
+        const TFirmwareVersion v = FirmwareNeeded(model, feature);
+        QCOMPARE(v.Any() ? QStringLiteral("any") : v.Text(), needed);
+        if (v.Any())
+            return;
+        QVERIFY(FirmwareSupports(model, v.major, v.minor, feature));
+        const int below = v.minor > 0 ? v.minor - 1 : 9;
+        QVERIFY(!FirmwareSupports(model, v.minor > 0 ? v.major : v.major - 1, below, feature));
+        QCOMPARE(DiagnosticsFirmwareNotice(),
+                 QStringLiteral("NOTE: These diagnostics require firmware version 2.3 or greater."));
+    }
+
     // Unplugging another device greets the box again and drops
     // "[Saved to Midi Zembrik]", after the warning when it is due.
     void removalOfAnotherDevice()

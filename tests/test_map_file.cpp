@@ -1,5 +1,6 @@
 // Map files: what a save writes within the geometry, what a recall reads in
-// either layout, and that a failed save keeps the old file.
+// either layout, that a failed save keeps the old file, and what a store
+// nobody looks at first refuses.
 #include "maps/MapFile.h"
 #include "tests/TestFiles.h"
 
@@ -18,6 +19,51 @@ class MapFileTest : public QObject {
     QString file(const char *n) { return dir.filePath(QString::fromLatin1(n)); }
 
 private slots:
+    // Empty means the document may go to the box.
+    void documentProblem_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("notes 0 and 127") << QByteArray("<Configuration><Map1><Output7.Note9>127</Output7.Note9>"
+                                                       "<Output0.Note0>0</Output0.Note0></Map1></Configuration>")
+                                         << QString();
+        QTest::newRow("an empty element is an empty slot")
+            << QByteArray("<Configuration><Map0><Output0.Note0/></Map0></Configuration>") << QString();
+        QTest::newRow("128") << QByteArray("<Configuration><Map1><Output7.Note9>128</Output7.Note9></Map1>"
+                                           "</Configuration>")
+                             << QStringLiteral("Map1/Output7.Note9 holds \"128\", which is no MIDI note (0 to 127)");
+        QTest::newRow("negative") << QByteArray("<Configuration><Map0><Output2.Note3>-5</Output2.Note3></Map0>"
+                                                "</Configuration>")
+                                  << QStringLiteral("Map0/Output2.Note3 holds \"-5\"");
+        QTest::newRow("not a number") << QByteArray("<Configuration><Map0><Output0.Note1>snare</Output0.Note1>"
+                                                    "</Map0></Configuration>")
+                                      << QStringLiteral("Map0/Output0.Note1 holds \"snare\"");
+        QTest::newRow("older layout, 300")
+            << QByteArray("<Configuration><formMain><editNote10_Text>38</editNote10_Text>"
+                          "<editNote21_Text>300</editNote21_Text></formMain>"
+                          "</Configuration>")
+            << QStringLiteral("formMain/editNote21_Text holds \"300\"");
+        QTest::newRow("older layout, empty cells")
+            << QByteArray("<Configuration><formMain><editNote10_Text>38</editNote10_Text><editNote11_Text>"
+                          "</editNote11_Text></formMain></Configuration>")
+            << QString();
+        QTest::newRow("no map") << QByteArray("<Configuration><formMain><FormVersion>0</FormVersion></formMain>"
+                                              "</Configuration>")
+                                << QStringLiteral("not a MIDI Zembrik map file (it holds no map)");
+        QTest::newRow("another root") << QByteArray("<Settings><Map0/></Settings>")
+                                      << QStringLiteral("its root element is Settings");
+    }
+    void documentProblem()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, problem);
+        const QString got = MapDocumentProblem(document);
+        if (problem.isEmpty())
+            QCOMPARE(got, QString());
+        else
+            QVERIFY2(got.contains(problem), qPrintable(got));
+    }
+
     void onlyNotesWithinTheGeometry()
     {
         TNoteMaps maps;
