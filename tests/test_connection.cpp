@@ -24,6 +24,7 @@ public:
     void ShowGameMode(const QString &t) override { gameMode = t; }
     void ShowConnectionState(bool c) override { shownConnected = c; }
     void ShowAccessError(const QString &e) override { accessError = e; }
+    void ShowBoxInUse(const QString &h) override { holders << h; }
     void WarnRemoval() override { ++warnings; }
     void SetGameModeView(int m) override
     {
@@ -51,6 +52,7 @@ public:
     TDeviceLink &link_;
     int model = -1, view = 0, maps = 0, current = 0, warnings = 0, settingsReads = 0;
     QString console, status, firmware = QStringLiteral("?.?"), gameMode = QStringLiteral("?.?"), geometry, accessError;
+    QStringList holders; // what ShowBoxInUse was told, in order
     bool shownConnected = false, viewMenu = true, switchGroup = false, clone = false;
     quint8 mapStatus = 0;
 };
