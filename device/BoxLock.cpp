@@ -29,7 +29,8 @@ bool holderAlive(qint64 pid, const QString &program)
 
 QString TBoxHolder::Text() const
 {
-    return QStringLiteral("%1 (process %2)").arg(program.isEmpty() ? QStringLiteral("another program") : program)
+    return QStringLiteral("%1 (process %2)")
+        .arg(program.isEmpty() ? QStringLiteral("another program") : program)
         .arg(pid);
 }
 

@@ -111,7 +111,10 @@ private:
             },
             kWatchdogMs);
     }
-    bool logging() { return box_->withFirmware([](ZembrikFirmware &f) { return f.logging(); }); }
+    bool logging()
+    {
+        return box_->withFirmware([](ZembrikFirmware &f) { return f.logging(); });
+    }
 
     // midizembrik-cli log on the box: it switches logging on, shows one
     // note, and is stopped by SIGTERM.  intrude runs while it holds the box.
