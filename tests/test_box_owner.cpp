@@ -180,15 +180,13 @@ private slots:
     {
         if (!UMockHidBus::InMockEnvironment())
             QFAIL("run this test under umockdev-wrapper");
-        // Locks, the window's socket and its settings stay in this test's
-        // folder; the children inherit it.
-        const QString runtime = home_.filePath(QStringLiteral("runtime"));
-        QVERIFY(QDir().mkpath(runtime));
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        // The window's settings stay in this test's folder; the locks and the
+        // window's socket in the testbed's runtime folder.  The children
+        // inherit both.
         qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toLocal8Bit());
         qputenv("XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toLocal8Bit());
         bus_ = std::make_unique<UMockHidBus>(); // before anything touches udev
+        QVERIFY(TBoxLock::LockFolder().startsWith(bus_->rootDir()));
     }
     void cleanup()
     {
