@@ -165,7 +165,9 @@ void TConnection::UpdateConnection()
     link_.Controller()->EnumerateDevices();
     if (!link_.AccessError.isEmpty())
         view_.ShowAccessError(link_.AccessError);
-    showHolder(link_.BoxHolder, link_.BoxHolderPath);
+    // With a second box that is free, that one is used and the held one
+    // is not worth a word.
+    showHolder(link_.CurrentDevice ? QString() : link_.BoxHolder, link_.BoxHolderPath);
     TJvHidDevice *dev = link_.CurrentDevice;
     if (!dev)
         return;

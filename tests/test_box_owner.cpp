@@ -107,7 +107,7 @@ private:
                     last = now;
                     quiet.restart();
                 }
-                return !now.isEmpty() && quiet.elapsed() > 400;
+                return !now.isEmpty() && quiet.elapsed() > 800;
             },
             kWatchdogMs);
     }
