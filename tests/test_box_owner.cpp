@@ -14,6 +14,7 @@
 #include "tests/LinkHarness.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -277,6 +278,40 @@ private slots:
         QVERIFY(waitHeldBy(next));
         QVERIFY(wireSettles());
         QVERIFY2(wire().startsWith(QStringLiteral("02 01")), qPrintable(wire()));
+    }
+
+    // Two windows that both run (the second could not reach the first):
+    // the box lock alone keeps the second off the box, and the second
+    // greets it by itself once the first has closed.
+    void windowBesideWindow()
+    {
+        plugBox();
+        FakePrompter prompter;
+        HidrawPlatform firstBus, secondBus;
+        auto first = std::make_unique<TformMain>(&firstBus, prompter);
+        first->show();
+        QVERIFY(LinkHarness::waitFor([&] { return first->Connected() && first->mapPage->btnUpload->isEnabled(); },
+                                     kWatchdogMs));
+        QVERIFY(wireSettles());
+        const QString greeted = wire();
+
+        TformMain second(&secondBus, prompter);
+        second.show();
+        const QString text = QStringLiteral("MIDI Zembrik is in use by %1 (process %2)")
+                                 .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                                 .arg(QCoreApplication::applicationPid());
+        QVERIFY(LinkHarness::waitFor([&] { return second.StatusText() == text; }, kWatchdogMs));
+        QTest::qWait(3 * TConnection::kHolderPollMs);
+        QCOMPARE(wire(), greeted);
+        QVERIFY(!second.Connected());
+        QVERIFY(prompter.errors.isEmpty());
+
+        box_->clearCommands();
+        first.reset(); // closed without the close box: nothing sent
+        QVERIFY(LinkHarness::waitFor([&] { return second.Connected() && second.mapPage->btnUpload->isEnabled(); },
+                                     kWatchdogMs));
+        QVERIFY2(wire().startsWith(QStringLiteral("02 01")), qPrintable(wire()));
+        QCOMPARE(second.StatusText(), QStringLiteral("MIDI Zembrik found"));
     }
 
     // CLI + window: the window names the holder in its info strip and status
