@@ -135,6 +135,7 @@ void TformMain::FormCreate()
     SetMapStatus(0);
     apstoreMainXML_ = std::make_unique<TWindowSettings>(*this);
     SetTaggedText(lblHelp, lblHelp->text());
+    helpText_ = lblHelp->text();
     formEditNoteChart = new TformEditNoteChart(prompter_, this);
     charts->SetChartEditor(formEditNoteChart);
 }
@@ -279,6 +280,22 @@ void TformMain::ShowAccessError(const QString &error)
         return;
     lastAccessError_ = error;
     prompter_.Error(AccessErrorHelp(error));
+}
+
+// Another program of ours has the box: the info strip and the status bar say
+// which, until it lets the box go (the connection routine then greets it).
+void TformMain::ShowBoxInUse(const QString &holder)
+{
+    if (holder.isEmpty()) {
+        lblHelp->setText(helpText_);
+        if (statusText_.startsWith(BoxInUseText(QString())))
+            ShowStatus(QString());
+        return;
+    }
+    const QString text = BoxInUseText(holder);
+    lblHelp->setText(text.toHtmlEscaped() +
+                     QStringLiteral("<br>Close that program or let it finish:<br>the box is greeted when it is free."));
+    ShowStatus(text);
 }
 
 void TformMain::WarnRemoval()

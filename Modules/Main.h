@@ -72,6 +72,7 @@ public:
     void ShowGameMode(const QString &text) override;
     void ShowConnectionState(bool connected) override;
     void ShowAccessError(const QString &error) override;
+    void ShowBoxInUse(const QString &holder) override;
     void WarnRemoval() override;
     void SetGameModeView(int mode) override;
     int ViewGameMode() const override { return ViewGameMode_; }
@@ -230,6 +231,7 @@ private:
     QWidget *shownPage_ = nullptr;
     bool exitNow_ = false;
     QString lastAccessError_;
+    QString helpText_; // lblHelp's own text, shown again once the box is free
     QString statusText_;
     std::unique_ptr<TWindowSettings> apstoreMainXML_;
     bool settingsSaved_ = false;

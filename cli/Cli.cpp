@@ -207,6 +207,7 @@ class TCliView : public TNullConnectionView {
 public:
     using TNullConnectionView::TNullConnectionView;
     void ShowAccessError(const QString &error) override { accessError = error; }
+    void ShowBoxInUse(const QString &holder) override { boxHolder = holder; }
     void ShowFirmware(const QString &text) override { firmware = text; }
     void ShowStatus(const QString &text) override { status = text; }
     void SetViewMenuVisible(bool visible) override { gameModeSwitchable = visible; }
@@ -219,6 +220,7 @@ public:
     void SetSwitchNote(int note) override { switchNote = note; }
 
     QString accessError;
+    QString boxHolder;
     QString firmware;
     QString status;
     bool gameModeSwitchable = true;
@@ -321,6 +323,9 @@ int TRun::connect()
     loop.exec();
     if (box->connection.Connected())
         return kExitOk;
+    if (!box->view.boxHolder.isEmpty())
+        return fail(BoxInUseText(box->view.boxHolder) +
+                    QStringLiteral(". Close that program or wait until it is done, then try again."));
     if (!box->view.accessError.isEmpty())
         return fail(AccessErrorHelp(box->view.accessError));
     if (TJvHidDevice *dev = box->link.CurrentDevice)

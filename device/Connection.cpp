@@ -47,6 +47,11 @@ QString AccessErrorHelp(const QString &error)
         .arg(error);
 }
 
+QString BoxInUseText(const QString &holder)
+{
+    return QStringLiteral("MIDI Zembrik is in use by %1").arg(holder);
+}
+
 TConnection::TConnection(TDeviceLink &link, IConnectionView &view, QObject *parent)
     : QObject(parent), link_(link), view_(view)
 {
@@ -57,6 +62,34 @@ TConnection::TConnection(TDeviceLink &link, IConnectionView &view, QObject *pare
     connect(&link_, &TDeviceLink::GameModeFound, this, [this](int m) { view_.SetGameModeView(m); });
     connect(&link_, &TDeviceLink::Arrival, this, [this] { deviceEvent(false); });
     connect(&link_, &TDeviceLink::Removal, this, [this] { deviceEvent(true); });
+    holderPoll_.setInterval(kHolderPollMs);
+    connect(&holderPoll_, &QTimer::timeout, this, &TConnection::pollHolder);
+}
+
+void TConnection::showHolder(const QString &holder, const QString &path)
+{
+    boxHolderPath_ = path;
+    if (holder.isEmpty())
+        holderPoll_.stop();
+    else
+        holderPoll_.start();
+    if (holder == boxHolder_)
+        return;
+    boxHolder_ = holder;
+    view_.ShowBoxInUse(holder);
+}
+
+void TConnection::pollHolder()
+{
+    if (connected_ || Busy())
+        return;
+    const QString holder = link_.Controller()->Platform()->holder(boxHolderPath_);
+    if (!holder.isEmpty()) {
+        showHolder(holder, boxHolderPath_); // another program may have taken over
+        return;
+    }
+    holderPoll_.stop();
+    deviceEvent(false); // as if the box had just arrived
 }
 
 void TConnection::deviceEvent(bool removal)
@@ -139,9 +172,14 @@ void TConnection::UpdateConnection()
     });
 
     link_.AccessError.clear();
+    link_.BoxHolder.clear();
+    link_.BoxHolderPath.clear();
     link_.Controller()->EnumerateDevices();
     if (!link_.AccessError.isEmpty())
         view_.ShowAccessError(link_.AccessError);
+    // With a second box that is free, that one is used and the held one
+    // is not worth a word.
+    showHolder(link_.CurrentDevice ? QString() : link_.BoxHolder, link_.BoxHolderPath);
     TJvHidDevice *dev = link_.CurrentDevice;
     if (!dev)
         return;

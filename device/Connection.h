@@ -9,13 +9,19 @@
 //
 // A device change that comes while the routine runs, or while the window
 // holds device changes back (a map transfer is using the box), is kept and
-// handled as soon as that has ended.  Owned by the main window; UI thread
-// only.
+// handled as soon as that has ended.
+//
+// A box that another program of ours holds is left alone: the view is told
+// who holds it, nothing is sent, and the routine looks twice a second
+// whether the holder has let it go; then it greets the box by itself.
+//
+// Owned by the main window; UI thread only.
 #pragma once
 
 #include "device/DeviceLink.h"
 
 #include <QStringList>
+#include <QTimer>
 
 namespace zembrik {
 
@@ -48,6 +54,9 @@ inline const QStringList GameModeNames{QStringLiteral("ROCK BAND 2"), QStringLit
 // What to tell a user whose box was found but cannot be opened: the node,
 // the cause and the udev rule that fixes it.
 QString AccessErrorHelp(const QString &error);
+// What to tell a user whose box another program of ours holds; holder as
+// "midizembrik-cli (process 4711)".
+QString BoxInUseText(const QString &holder);
 
 class IConnectionView {
 public:
@@ -62,6 +71,10 @@ public:
     virtual void ShowConnectionState(bool connected) = 0;
     // A box that matches but cannot be opened: node, cause and the fix.
     virtual void ShowAccessError(const QString &error) = 0;
+    // The box is held by another program of ours, named as
+    // "midizembrik-cli (process 4711)"; empty: no longer (it was let go, or
+    // it has gone).
+    virtual void ShowBoxInUse(const QString &holder) = 0;
     virtual void WarnRemoval() = 0;
     // The game-mode view; sends command 0x18 itself.
     virtual void SetGameModeView(int mode) = 0;
@@ -102,6 +115,10 @@ public:
     void HoldDeviceChanges(bool hold);
     bool Busy() const { return held_ || running_; }
 
+    // The other program holding the box, as last shown; empty when none.
+    QString BoxHolder() const { return boxHolder_; }
+    static constexpr int kHolderPollMs = 500;
+
     // The box's identity, as the last greeting found it.
     bool Connected() const { return connected_; }
     int Model() const { return model_; }
@@ -115,6 +132,8 @@ public:
 private:
     void deviceEvent(bool removal);
     void runPendingDeviceEvent();
+    void showHolder(const QString &holder, const QString &path);
+    void pollHolder();
     bool send(const TCommand &c, TCommandReply &r) { return link_.SendCommand(c, r); }
     TDeviceLink &link_;
     IConnectionView &view_;
@@ -129,6 +148,9 @@ private:
     bool running_ = false;
     bool pending_ = false;
     bool pendingRemoval_ = false;
+    QString boxHolder_;
+    QString boxHolderPath_;
+    QTimer holderPoll_;
 };
 
 } // namespace zembrik

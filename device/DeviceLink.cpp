@@ -51,10 +51,29 @@ bool TDeviceLink::HIDControllerEnumerate(TJvHidDevice *HidDev, int Idx)
         const std::optional<TDeviceMatch> match = MatchDeviceId(HidDev->VendorID(), HidDev->ProductID());
         if (!match)
             return true;
+        // A box another program of ours holds is not ours to show or claim.
+        const QString holder = HidDev->Holder();
+        if (!holder.isEmpty()) {
+            BoxHolder = holder;
+            BoxHolderPath = HidDev->PnPInfo().DevicePath;
+            return true;
+        }
         emit ConsoleFound(match->console);
         DeviceGameMode = match->gameMode;
         emit GameModeFound(match->gameMode);
         CurrentDevice = controller_->ClaimDevice(Idx);
+        if (CurrentDevice && !CurrentDevice->HasReadWriteAccess()) {
+            // Taken by the other program between the look and the claim.
+            const QString late = CurrentDevice->Holder();
+            if (!late.isEmpty()) {
+                BoxHolder = late;
+                BoxHolderPath = CurrentDevice->PnPInfo().DevicePath;
+                TJvHidDevice *refused = CurrentDevice;
+                CurrentDevice = nullptr;
+                controller_->ReleaseDevice(refused);
+                return true;
+            }
+        }
         if (CurrentDevice && !CurrentDevice->HasReadWriteAccess())
             AccessError = CurrentDevice->OpenError().isEmpty()
                               ? QStringLiteral("%1: cannot be opened").arg(CurrentDevice->PnPInfo().DevicePath)

@@ -66,6 +66,12 @@ public:
     // opened: names the node and the cause.  The caller clears it before it
     // enumerates.
     QString AccessError;
+    // Set by the filter when the box is held by another program of ours: it
+    // is left alone (not claimed, nothing sent).  The holder, e.g.
+    // "midizembrik-cli (process 4711)", and the box's node.  The caller
+    // clears both before it enumerates.
+    QString BoxHolder;
+    QString BoxHolderPath;
 
     bool HIDControllerEnumerate(TJvHidDevice *HidDev, int Idx);
     // Reports of any device but the current one are ignored: with two boxes

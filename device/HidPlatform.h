@@ -62,7 +62,13 @@ public:
     virtual QList<HidInterfaceInfo> enumerate() = 0;
     // Opens the node for reading and writing.  On failure returns null and
     // sets *error to the cause ("Permission denied", "No such device", ...).
+    // A node that another program of ours holds is not opened: the cause
+    // then reads "in use by <holder>".  Thread-safe.
     virtual std::unique_ptr<IHidHandle> open(const QString &path, QString *error) = 0;
+    // The other program of ours that holds the node, as
+    // "midizembrik-cli (process 4711)"; empty when it is free or held
+    // through this platform's own handles.  Takes nothing.
+    virtual QString holder(const QString &path) const = 0;
 
 signals:
     // The set of HID interfaces may have changed.  A burst of changes is

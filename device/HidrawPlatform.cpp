@@ -1,5 +1,6 @@
 #include "device/HidrawPlatform.h"
 
+#include "device/BoxLock.h"
 #include "device/HidReportDescriptor.h"
 
 #include <QFile>
@@ -10,6 +11,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace zembrik {
@@ -40,10 +43,79 @@ bool parseHidId(const char *hidId, quint16 *vendor, quint16 *product)
     return true;
 }
 
+} // namespace
+
+// Every open handle on a node holds a lease on its lock; the lock is taken
+// with the first lease and given back with the last.  Both happen under one
+// mutex, so a node closed on one thread (a read thread, the feature writer)
+// and opened again on another never finds its own lock file in the way.
+// Leases keep the registry alive: a handle may outlive its platform.
+class NodeLocks : public std::enable_shared_from_this<NodeLocks> {
+public:
+    class Lease {
+    public:
+        Lease(std::shared_ptr<NodeLocks> owner, QString path) : owner_(std::move(owner)), path_(std::move(path)) {}
+        ~Lease() { owner_->release(path_); }
+        Lease(const Lease &) = delete;
+        Lease &operator=(const Lease &) = delete;
+
+    private:
+        std::shared_ptr<NodeLocks> owner_;
+        QString path_;
+    };
+
+    // Null when another program holds the node; *holder then names it.
+    std::unique_ptr<Lease> Acquire(const QString &path, QString *holder)
+    {
+        std::lock_guard guard(mutex_);
+        Held &h = held_[path];
+        if (!h.lock) {
+            auto lock = std::make_unique<TBoxLock>(path);
+            if (!lock->TryLock() && lock->LockError() == QLockFile::LockFailedError) {
+                held_.erase(path);
+                const std::optional<TBoxHolder> other = TBoxLock::HolderOf(path);
+                *holder = other ? other->Text() : QStringLiteral("another program");
+                return nullptr;
+            }
+            // A runtime folder that cannot be written must not cost the
+            // user the box: the node is then opened without the lock.
+            h.lock = std::move(lock);
+        }
+        ++h.users;
+        return std::make_unique<Lease>(shared_from_this(), path);
+    }
+
+    bool Holds(const QString &path) const
+    {
+        std::lock_guard guard(mutex_);
+        return held_.count(path) > 0;
+    }
+
+private:
+    struct Held {
+        std::unique_ptr<TBoxLock> lock;
+        int users = 0;
+    };
+    void release(const QString &path)
+    {
+        std::lock_guard guard(mutex_);
+        const auto it = held_.find(path);
+        if (it != held_.end() && --it->second.users <= 0)
+            held_.erase(it); // unlocks
+    }
+    mutable std::mutex mutex_;
+    std::map<QString, Held> held_;
+};
+
+namespace {
+
 class HidrawHandle final : public IHidHandle {
 public:
-    HidrawHandle(hid_device *dev, bool usesReportIds) : dev_(dev), usesReportIds_(usesReportIds) {}
-    ~HidrawHandle() override { hid_close(dev_); }
+    HidrawHandle(hid_device *dev, bool usesReportIds, std::unique_ptr<NodeLocks::Lease> lease)
+        : lease_(std::move(lease)), dev_(dev), usesReportIds_(usesReportIds)
+    {
+    }
+    ~HidrawHandle() override { hid_close(dev_); } // the lock goes after the node is closed
 
     int sendFeatureReport(const std::uint8_t *data, std::size_t length) override
     {
@@ -89,6 +161,7 @@ private:
         const wchar_t *e = hid_error(dev_);
         error_ = e ? QString::fromWCharArray(e) : QStringLiteral("I/O error");
     }
+    std::unique_ptr<NodeLocks::Lease> lease_;
     hid_device *dev_;
     bool usesReportIds_;
     QString error_;
@@ -96,7 +169,7 @@ private:
 
 } // namespace
 
-HidrawPlatform::HidrawPlatform(QObject *parent) : IHidPlatform(parent)
+HidrawPlatform::HidrawPlatform(QObject *parent) : IHidPlatform(parent), locks_(std::make_shared<NodeLocks>())
 {
     hid_init();
     udev_ = udev_new();
@@ -179,8 +252,23 @@ QList<HidInterfaceInfo> HidrawPlatform::enumerate()
     return result;
 }
 
+QString HidrawPlatform::holder(const QString &path) const
+{
+    if (locks_->Holds(path))
+        return {};
+    const std::optional<TBoxHolder> other = TBoxLock::HolderOf(path);
+    return other ? other->Text() : QString();
+}
+
 std::unique_ptr<IHidHandle> HidrawPlatform::open(const QString &path, QString *error)
 {
+    QString heldBy;
+    std::unique_ptr<NodeLocks::Lease> lease = locks_->Acquire(path, &heldBy);
+    if (!lease) {
+        if (error)
+            *error = QStringLiteral("in use by %1").arg(heldBy);
+        return nullptr;
+    }
     const QByteArray p = path.toLocal8Bit();
     errno = 0;
     hid_device *dev = hid_open_path(p.constData());
@@ -209,7 +297,7 @@ std::unique_ptr<IHidHandle> HidrawPlatform::open(const QString &path, QString *e
             udev_device_unref(raw);
         }
     }
-    return std::make_unique<HidrawHandle>(dev, usesIds);
+    return std::make_unique<HidrawHandle>(dev, usesIds, std::move(lease));
 }
 
 } // namespace zembrik

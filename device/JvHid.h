@@ -119,6 +119,9 @@ public:
     // Why the last attempt to open the device failed, naming the node,
     // e.g. "/dev/hidraw3: Permission denied"; empty after a good open.
     QString OpenError() const { return openError_; }
+    // The other program of ours that holds the node, e.g.
+    // "midizembrik-cli (process 4711)"; empty when it is free or ours.
+    QString Holder() const { return platform_->holder(pnp_.DevicePath); }
 
     bool SetInputBuffers(int n);
     bool SetReadBuffers(int n);
@@ -195,6 +198,7 @@ public:
     TJvHidDevice *ClaimDevice(int index);
     void ReleaseDevice(TJvHidDevice *device);
 
+    IHidPlatform *Platform() const { return platform_; }
     int Count() const { return devices_.size(); }
     TJvHidDevice *Device(int index) const { return devices_.value(index); }
     int IndexOf(const TJvHidDevice *device) const;

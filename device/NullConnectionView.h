@@ -19,6 +19,7 @@ public:
     void ShowGameMode(const QString &) override {}
     void ShowConnectionState(bool) override {}
     void ShowAccessError(const QString &) override {}
+    void ShowBoxInUse(const QString &) override {}
     void WarnRemoval() override {}
     void SetGameModeView(int mode) override
     {

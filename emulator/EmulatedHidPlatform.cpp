@@ -16,6 +16,7 @@ struct EmulatedHidPlatform::Node {
     HidInterfaceInfo info;
     VirtualBox *box = nullptr;
     bool accessible = true;
+    QString holder; // guarded by the bus's mutex
     std::mutex mutex;
     bool gone = false;
     std::vector<EmulatedHandle *> handles;
@@ -221,6 +222,23 @@ HidInterfaceInfo EmulatedHidPlatform::info(int id) const
     return {};
 }
 
+void EmulatedHidPlatform::setHolder(int id, const QString &holder)
+{
+    QMutexLocker lock(&mutex_);
+    for (const auto &node : nodes_)
+        if (node->id == id)
+            node->holder = holder;
+}
+
+QString EmulatedHidPlatform::holder(const QString &path) const
+{
+    QMutexLocker lock(&mutex_);
+    for (const auto &node : nodes_)
+        if (node->info.path == path)
+            return node->holder;
+    return {};
+}
+
 void EmulatedHidPlatform::setWalkOrderReversed(bool reversed)
 {
     QMutexLocker lock(&mutex_);
@@ -264,11 +282,19 @@ std::unique_ptr<IHidHandle> EmulatedHidPlatform::open(const QString &path, QStri
 {
     ++openCalls_;
     std::shared_ptr<Node> node;
+    QString heldBy;
     {
         QMutexLocker lock(&mutex_);
         for (const auto &n : nodes_)
-            if (n->info.path == path)
+            if (n->info.path == path) {
                 node = n;
+                heldBy = n->holder;
+            }
+    }
+    if (node && !heldBy.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("in use by %1").arg(heldBy);
+        return nullptr;
     }
     if (!node) {
         if (error)

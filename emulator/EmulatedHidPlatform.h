@@ -32,6 +32,9 @@ public:
     // Plugs a box-like device that cannot be opened.
     int plugInaccessibleBox(quint16 vendorId, quint16 productId);
     void unplug(int id); // thread-safe
+    // Another program of ours holds the node (empty: nobody): it cannot be
+    // opened, and holder() names it.
+    void setHolder(int id, const QString &holder);
     HidInterfaceInfo info(int id) const;
     // Devices are listed in this order (a fresh list per refresh).
     void setWalkOrderReversed(bool reversed);
@@ -42,6 +45,7 @@ public:
 
     QList<HidInterfaceInfo> enumerate() override;
     std::unique_ptr<IHidHandle> open(const QString &path, QString *error) override;
+    QString holder(const QString &path) const override;
 
     struct Node; // shared with the handles
 

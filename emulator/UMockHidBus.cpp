@@ -151,6 +151,14 @@ bool UMockHidBus::InMockEnvironment()
 UMockHidBus::UMockHidBus()
 {
     testbed_ = umockdev_testbed_new();
+    // The testbed's nodes are not the system's: the locks our programs take
+    // on them (named by the node's path) live in the testbed too, so that a
+    // program on the real /dev/hidraw0 and one on the testbed's never meet.
+    // Programs started from here inherit it.
+    const QString runtime = rootDir() + QStringLiteral("/run/user");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
 }
 
 UMockHidBus::~UMockHidBus()

@@ -9,6 +9,8 @@
 //
 // Create one UMockHidBus before anything else touches udev or hidapi, and only
 // when InMockEnvironment() is true; otherwise the real system would be seen.
+// It points XDG_RUNTIME_DIR into the testbed, where our programs keep the
+// locks of the nodes they open.
 #pragma once
 
 #include "emulator/VirtualBox.h"

@@ -24,6 +24,7 @@ public:
     void ShowGameMode(const QString &t) override { gameMode = t; }
     void ShowConnectionState(bool c) override { shownConnected = c; }
     void ShowAccessError(const QString &e) override { accessError = e; }
+    void ShowBoxInUse(const QString &h) override { holders << h; }
     void WarnRemoval() override { ++warnings; }
     void SetGameModeView(int m) override
     {
@@ -51,6 +52,7 @@ public:
     TDeviceLink &link_;
     int model = -1, view = 0, maps = 0, current = 0, warnings = 0, settingsReads = 0;
     QString console, status, firmware = QStringLiteral("?.?"), gameMode = QStringLiteral("?.?"), geometry, accessError;
+    QStringList holders; // what ShowBoxInUse was told, in order
     bool shownConnected = false, viewMenu = true, switchGroup = false, clone = false;
     quint8 mapStatus = 0;
 };
@@ -62,6 +64,7 @@ struct Rig {
     TDeviceLink link{&controller};
     FakeView view{link};
     TConnection connection{link, view};
+    int plug = 0;
     explicit Rig(const BoxConfig &config, const std::vector<quint8> &unanswered = {}, int helloFirst = -1)
         : box(std::make_unique<VirtualBox>(config))
     {
@@ -72,7 +75,7 @@ struct Rig {
                 f.setHelloReply(helloFirst, 0x55);
                 return 0;
             });
-        bus.plugBox(box.get());
+        plug = bus.plugBox(box.get());
     }
     // The first connection routine has ended.
     bool ready()
@@ -258,6 +261,54 @@ private slots:
 
     // Unplugging another device greets the box again and drops
     // "[Saved to Midi Zembrik]", after the warning when it is due.
+    // A box another program of ours holds is left alone: not claimed, not
+    // shown, nothing sent; the view names the holder, and a new one; once
+    // the box is free it is greeted as if it had just arrived.
+    void heldBoxGreetedOnceFree()
+    {
+        const QString cli = QStringLiteral("midizembrik-cli (process 4711)");
+        const QString window = QStringLiteral("midizembrik-setup (process 4712)");
+        Rig rig(box(BoxConfig::Model::Base, 3, 8));
+        rig.bus.setHolder(rig.plug, cli);
+        QVERIFY(LinkHarness::waitFor([&] { return !rig.view.holders.isEmpty(); }));
+        QCOMPARE(rig.view.holders, QStringList{cli});
+        QCOMPARE(rig.connection.BoxHolder(), cli);
+        QVERIFY(!rig.connection.Connected());
+        QVERIFY(!rig.view.shownConnected);
+        QVERIFY(!rig.link.CurrentDevice);
+        QVERIFY(rig.view.accessError.isEmpty());
+        QVERIFY(rig.view.console.isEmpty());
+        QTest::qWait(2 * TConnection::kHolderPollMs);
+        QCOMPARE(rig.view.holders.size(), 1); // shown once, not on every look
+        QCOMPARE(rig.wire(), QString());
+
+        rig.bus.setHolder(rig.plug, window);
+        QVERIFY(LinkHarness::waitFor([&] { return rig.view.holders.size() == 2; }));
+        QCOMPARE(rig.view.holders.last(), window);
+        QCOMPARE(rig.wire(), QString());
+
+        rig.bus.setHolder(rig.plug, QString());
+        QVERIFY(LinkHarness::waitFor([&] { return rig.connection.Connected() && rig.view.settingsReads > 0; }));
+        QCOMPARE(rig.view.holders, (QStringList{cli, window, QString()}));
+        QCOMPARE(rig.connection.BoxHolder(), QString());
+        QCOMPARE(rig.wire(), QStringLiteral("02 01 17 10 11 09 13 14(255)"));
+    }
+
+    // A held box that is unplugged is no longer shown as held.
+    void heldBoxUnplugged()
+    {
+        Rig rig(box(BoxConfig::Model::Base, 3, 8));
+        rig.bus.setHolder(rig.plug, QStringLiteral("midizembrik-cli (process 4711)"));
+        QVERIFY(LinkHarness::waitFor([&] { return !rig.view.holders.isEmpty(); }));
+        rig.bus.unplug(rig.plug);
+        QVERIFY(LinkHarness::waitFor([&] { return rig.view.holders.size() == 2; }));
+        QCOMPARE(rig.view.holders.last(), QString());
+        QTest::qWait(2 * TConnection::kHolderPollMs);
+        QCOMPARE(rig.view.holders.size(), 2);
+        QVERIFY(!rig.connection.Connected());
+        QCOMPARE(rig.wire(), QString());
+    }
+
     void removalOfAnotherDevice()
     {
         Rig rig(box(BoxConfig::Model::Base, 3, 8));
