@@ -203,33 +203,6 @@ QString mapFileName(const QString &name)
 // --- The box ---------------------------------------------------------------------------
 
 // What the connection routine reports, kept for the commands.
-class TCliView : public TNullConnectionView {
-public:
-    using TNullConnectionView::TNullConnectionView;
-    void ShowAccessError(const QString &error) override { accessError = error; }
-    void ShowBoxInUse(const QString &holder) override { boxHolder = holder; }
-    void ShowFirmware(const QString &text) override { firmware = text; }
-    void ShowStatus(const QString &text) override { status = text; }
-    void SetViewMenuVisible(bool visible) override { gameModeSwitchable = visible; }
-    void SetMapGeometry(int o, int n) override
-    {
-        outputs = o;
-        notesPerOutput = n;
-    }
-    void SetSwitchGroupVisible(bool visible) override { hasSwitchNote = visible; }
-    void SetSwitchNote(int note) override { switchNote = note; }
-
-    QString accessError;
-    QString boxHolder;
-    QString firmware;
-    QString status;
-    bool gameModeSwitchable = true;
-    int outputs = MaxOutputs;
-    int notesPerOutput = MaxNotesPerOutput;
-    bool hasSwitchNote = false;
-    int switchNote = NoNote;
-};
-
 struct TBox {
     explicit TBox(IHidPlatform *platform) : controller(platform), link(&controller), view(link), connection(link, view)
     {
@@ -238,10 +211,14 @@ struct TBox {
 
     TJvHidDeviceController controller;
     TDeviceLink link;
-    TCliView view;
+    TNullConnectionView view;
     TConnection connection;
 
-    TMapGeometry Geometry() const { return ClampGeometry(connection.MapCount(), view.outputs, view.notesPerOutput); }
+    TMapGeometry Geometry() const
+    {
+        const TBoxIdentity &id = connection.Identity();
+        return ClampGeometry(id.mapCount, id.outputs, id.notesPerOutput);
+    }
     int ActiveMap() const { return view.CurrentMap(); }
 };
 
@@ -323,11 +300,11 @@ int TRun::connect()
     loop.exec();
     if (box->connection.Connected())
         return kExitOk;
-    if (!box->view.boxHolder.isEmpty())
-        return fail(BoxInUseText(box->view.boxHolder) +
+    if (!box->connection.Identity().holder.isEmpty())
+        return fail(BoxInUseText(box->connection.Identity().holder) +
                     QStringLiteral(". Close that program or wait until it is done, then try again."));
-    if (!box->view.accessError.isEmpty())
-        return fail(AccessErrorHelp(box->view.accessError));
+    if (!box->connection.Identity().accessError.isEmpty())
+        return fail(AccessErrorHelp(box->connection.Identity().accessError));
     if (TJvHidDevice *dev = box->link.CurrentDevice)
         return fail(QStringLiteral("the MIDI Zembrik at %1 does not answer (no reply to the hello command)")
                         .arg(dev->PnPInfo().DevicePath));
@@ -392,9 +369,9 @@ int TRun::info(const TArgs &a)
     if (int rc = connect())
         return rc;
     const TConnection &c = box->connection;
-    const TCliView &v = box->view;
+    const TBoxIdentity &v = box->connection.Identity();
     const TMapGeometry g = box->Geometry();
-    const bool versionRead = v.firmware != QStringLiteral("Error");
+    const bool versionRead = v.firmwareRead;
     QStringList missing;
     if (!versionRead)
         missing << QStringLiteral("firmware version");
@@ -411,7 +388,7 @@ int TRun::info(const TArgs &a)
     if (hasHiHat && !hiHat)
         missing << QStringLiteral("hi-hat pedal threshold");
     const QString console = ConsoleNames.value(c.Console());
-    const QString gameMode = GameModeNames.value(v.ViewGameMode());
+    const QString gameMode = GameModeNames.value(box->view.ViewGameMode());
 
     if (a.options.contains(QStringLiteral("--json"))) {
         QJsonObject o;
@@ -441,7 +418,7 @@ int TRun::info(const TArgs &a)
         };
         const QString noReplyText = QStringLiteral("no reply");
         line(QStringLiteral("Model"), ModelNames.value(c.Model()));
-        line(QStringLiteral("Firmware"), v.firmware);
+        line(QStringLiteral("Firmware"), v.FirmwareText());
         line(QStringLiteral("Console"), console);
         line(QStringLiteral("Game mode"), gameMode);
         line(QStringLiteral("MIDI OUT"), c.MidiOut() ? QStringLiteral("yes") : QStringLiteral("no"));
@@ -667,8 +644,8 @@ int TRun::set(const TArgs &a)
         return rc;
     const TConnection &c = box->connection;
     auto firmwareText = [this] {
-        return box->view.firmware == QStringLiteral("Error") ? QStringLiteral("a version that could not be read")
-                                                             : box->view.firmware;
+        const TBoxIdentity &id = box->connection.Identity();
+        return id.firmwareRead ? id.FirmwareText() : QStringLiteral("a version that could not be read");
     };
     switch (which) {
     case Duration:
@@ -685,13 +662,13 @@ int TRun::set(const TArgs &a)
                                  firmwareText()));
         break;
     case SwitchNote:
-        if (!c.Supports(ffSwitchNote) || !box->view.hasSwitchNote)
+        if (!c.Supports(ffSwitchNote) || !box->connection.Identity().hasSwitchNote)
             return fail(
                 QStringLiteral("the switch note needs firmware %1 or later; this %2 has %3")
                     .arg(FirmwareNeeded(c.Model(), ffSwitchNote).Text(), ModelNames.value(c.Model()), firmwareText()));
         break;
     case GameMode:
-        if (!box->view.gameModeSwitchable)
+        if (!box->connection.Identity().gameModeSwitchable)
             return fail(QStringLiteral("an Xbox MIDI Zembrik without MIDI OUT plays Rock Band only"));
         break;
     case ActiveMap:

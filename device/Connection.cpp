@@ -77,6 +77,25 @@ void TConnection::showHolder(const QString &holder, const QString &path)
         return;
     boxHolder_ = holder;
     view_.ShowBoxInUse(holder);
+    publish();
+}
+
+void TConnection::publish()
+{
+    TBoxIdentity id = learnt_;
+    id.connected = connected_;
+    id.model = model_;
+    id.console = console_;
+    id.firmwareMajor = firmwareMajor_;
+    id.firmwareMinor = firmwareMinor_;
+    id.midiOut = midiOut_;
+    id.mapCount = mapCount_;
+    id.holder = boxHolder_;
+    id.accessError = link_.AccessError;
+    if (id == identity_)
+        return;
+    identity_ = id;
+    emit IdentityChanged(identity_);
 }
 
 void TConnection::pollHolder()
@@ -162,10 +181,12 @@ void TConnection::UpdateConnection()
     connected_ = false;
     firmwareMajor_ = -1;
     midiOut_ = false;
+    learnt_ = {};
     view_.SetSwitchGroupVisible(false);
 
     // Whatever happens, the window shows the state it ends in.
     auto finish = qScopeGuard([this] {
+        publish();
         view_.ShowConnectionState(connected_);
         if (connected_)
             view_.ReadDeviceSettings();
@@ -203,6 +224,7 @@ void TConnection::UpdateConnection()
     if (send(cmd::GetVersion(), r)) {
         firmwareMajor_ = r.First;
         firmwareMinor_ = r.Second;
+        learnt_.firmwareRead = true;
         view_.ShowFirmware(QStringLiteral("%1.%2").arg(firmwareMajor_).arg(firmwareMinor_));
         view_.ShowGameMode(GameModeNames.value(view_.ViewGameMode()));
     } else {
@@ -216,6 +238,7 @@ void TConnection::UpdateConnection()
     if (midiOut_)
         view_.AppendConsoleText(QStringLiteral(" + MIDI OUT"));
 
+    learnt_.gameModeSwitchable = !(console_ == 2 && !midiOut_);
     if (console_ == 2 && !midiOut_) {
         view_.SetGameModeView(0);
         view_.SetViewMenuVisible(false);
@@ -246,14 +269,17 @@ void TConnection::UpdateConnection()
         view_.SelectMap(0);
     }
 
-    if (send(cmd::GetMapSize(), r))
-        view_.SetMapGeometry(r.First, r.Second);
-    else
-        view_.SetMapGeometry(8, 10);
+    if (send(cmd::GetMapSize(), r)) {
+        learnt_.outputs = r.First;
+        learnt_.notesPerOutput = r.Second;
+    }
+    view_.SetMapGeometry(learnt_.outputs, learnt_.notesPerOutput);
 
     view_.SetCloneVisible(mapCount_ > 1);
 
     if (Supports(ffSwitchNote) && send(cmd::GetSwitchNote(), r)) {
+        learnt_.hasSwitchNote = true;
+        learnt_.switchNote = r.First;
         view_.SetSwitchGroupVisible(true);
         view_.SetSwitchNote(r.First);
     } else {

@@ -58,44 +58,75 @@ QString AccessErrorHelp(const QString &error);
 // "midizembrik-cli (process 4711)".
 QString BoxInUseText(const QString &holder);
 
+// The box as the last greeting found it: one value, published by the
+// connection whenever it changes, so that a program without a window (the
+// command line) learns the box's layout and features without a view.
+struct TBoxIdentity {
+    bool connected = false;
+    int model = 0;   // 0 base model, 1 second model
+    int console = 0; // 0 Playstation, 1 Wii, 2 Xbox
+    int firmwareMajor = -1, firmwareMinor = 0;
+    bool firmwareRead = false; // false: the version could not be read (0.0)
+    bool midiOut = false;
+    bool gameModeSwitchable = true; // false: an Xbox box without MIDI OUT plays Rock Band only
+    int mapCount = 2;
+    int outputs = 8, notesPerOutput = 10;
+    bool hasSwitchNote = false;
+    int switchNote = 255;
+    QString holder;      // another program of ours holds the box: "midizembrik-cli (process 4711)"
+    QString accessError; // a box that cannot be opened: node and cause
+    bool Supports(int feature) const { return FirmwareSupports(model, firmwareMajor, firmwareMinor, feature); }
+    QString FirmwareText() const
+    {
+        return firmwareRead ? QStringLiteral("%1.%2").arg(firmwareMajor).arg(firmwareMinor) : QStringLiteral("Error");
+    }
+    friend bool operator==(const TBoxIdentity &, const TBoxIdentity &) = default;
+};
+
+// What the connection routine asks of the program that shows the box.  The
+// box's identity itself is published as TBoxIdentity; what is here shows
+// the greeting as it goes (all optional: a program without a window keeps
+// the defaults) and the few things only the program can do: switch its
+// game-mode view, select a map, echo the switch note, warn of a lost map.
 class IConnectionView {
 public:
     virtual ~IConnectionView() = default;
-    // Information panel and status bar.
-    virtual void ShowModel(int model) = 0;
-    virtual void SetConsole(int console) = 0;
-    virtual void AppendConsoleText(const QString &text) = 0;
-    virtual void ShowStatus(const QString &text) = 0;
-    virtual void ShowFirmware(const QString &text) = 0;
-    virtual void ShowGameMode(const QString &text) = 0;
-    virtual void ShowConnectionState(bool connected) = 0;
+    // Information panel and status bar, as the greeting goes.
+    virtual void ShowModel(int) {}
+    virtual void SetConsole(int) {}
+    virtual void AppendConsoleText(const QString &) {}
+    virtual void ShowStatus(const QString &) {}
+    virtual void ShowFirmware(const QString &) {}
+    virtual void ShowGameMode(const QString &) {}
+    virtual void ShowConnectionState(bool) {}
     // A box that matches but cannot be opened: node, cause and the fix.
-    virtual void ShowAccessError(const QString &error) = 0;
+    virtual void ShowAccessError(const QString &) {}
     // The box is held by another program of ours, named as
     // "midizembrik-cli (process 4711)"; empty: no longer (it was let go, or
     // it has gone).
-    virtual void ShowBoxInUse(const QString &holder) = 0;
-    virtual void WarnRemoval() = 0;
+    virtual void ShowBoxInUse(const QString &) {}
+    virtual void WarnRemoval() {}
+    virtual void SetViewMenuVisible(bool) {}
+    virtual void SetSwitchGroupVisible(bool) {}
+    virtual void SetCloneVisible(bool) {}
+    virtual void SetMapCount(int) {}
+    virtual void SetMapGeometry(int, int) {}
+    // The box was greeted and read: what the program holds is no longer
+    // known to be on this box.
+    virtual void BoxGreeted() {}
+    // The settings page.
+    virtual void ReadDeviceSettings() {}
+
     // The game-mode view; sends command 0x18 itself.
     virtual void SetGameModeView(int mode) = 0;
     virtual int ViewGameMode() const = 0;
-    virtual void SetViewMenuVisible(bool visible) = 0;
-    // The map editor.
-    virtual void SetSwitchGroupVisible(bool visible) = 0;
-    virtual void SetCloneVisible(bool visible) = 0;
-    virtual void SetMapCount(int count) = 0;
+    // The map shown.
     virtual void SelectMap(int map) = 0;
     virtual int CurrentMap() const = 0;
-    virtual void SetMapGeometry(int outputs, int notesPerOutput) = 0;
     // Shows the note and, while connected, sends it back with command 0x14.
     virtual void SetSwitchNote(int note) = 0;
     // Whether a removal would lose an edited map the box does not hold.
     virtual bool UnsavedMapAtRisk() const = 0;
-    // The box was greeted and read: what the window holds is no longer
-    // known to be on this box.
-    virtual void BoxGreeted() = 0;
-    // The settings page.
-    virtual void ReadDeviceSettings() = 0;
 };
 
 class TConnection : public QObject {
@@ -128,6 +159,13 @@ public:
     bool MidiOut() const { return midiOut_; }
     int MapCount() const { return mapCount_; }
     bool Supports(int feature) const { return FirmwareSupports(model_, firmwareMajor_, firmwareMinor_, feature); }
+    // All of the above and the layout, as one value.
+    const TBoxIdentity &Identity() const { return identity_; }
+
+signals:
+    // The identity changed: after each greeting (or a failed one), and when
+    // the program holding the box changes.
+    void IdentityChanged(const zembrik::TBoxIdentity &identity);
 
 private:
     void deviceEvent(bool removal);
@@ -149,6 +187,10 @@ private:
     bool pending_ = false;
     bool pendingRemoval_ = false;
     QString boxHolder_;
+    // What the greeting learnt beyond the fields above.
+    TBoxIdentity identity_;
+    TBoxIdentity learnt_;
+    void publish();
     QString boxHolderPath_;
     QTimer holderPoll_;
 };

@@ -172,6 +172,44 @@ private slots:
         QCOMPARE(got, shown);
         QCOMPARE(v.shownConnected, rig.connection.Connected());
         QCOMPARE(v.settingsReads, rig.connection.Connected() ? 1 : 0);
+        // The published identity says what the window was shown, so a
+        // program without a window learns the same.
+        const TBoxIdentity &id = rig.connection.Identity();
+        QCOMPARE(id.connected, rig.connection.Connected());
+        if (id.connected) {
+            const QString published = QStringLiteral("%1 %2%3 %4/%5 %6x%7 %8 %9")
+                                          .arg(id.FirmwareText(), ConsoleNames[id.console],
+                                               id.midiOut ? QStringLiteral(" + MIDI OUT") : QString())
+                                          .arg(id.mapCount)
+                                          .arg(v.current)
+                                          .arg(id.outputs)
+                                          .arg(id.notesPerOutput)
+                                          .arg(id.hasSwitchNote ? QStringLiteral("switch") : QStringLiteral("-"),
+                                               id.gameModeSwitchable ? QStringLiteral("menu") : QStringLiteral("-"));
+            QCOMPARE(published, shown);
+            QCOMPARE(id.model, v.model);
+        }
+    }
+
+    // One value per change: a greeting publishes the identity once, a
+    // removal once more (not connected), a greeting that finds the same
+    // box again not at all.
+    void identityIsPublishedOncePerChange()
+    {
+        Rig rig(box(BoxConfig::Model::KQ, 1, 8));
+        QList<TBoxIdentity> seen;
+        QObject::connect(&rig.connection, &TConnection::IdentityChanged, [&](const TBoxIdentity &id) { seen << id; });
+        QVERIFY(rig.ready());
+        QCOMPARE(seen.size(), 1);
+        QVERIFY(seen.last().connected);
+        QCOMPARE(seen.last().switchNote, 255);
+        QVERIFY(seen.last().hasSwitchNote);
+        rig.connection.UpdateConnection(); // the same box, greeted again
+        QCOMPARE(seen.size(), 1);
+        rig.bus.unplug(rig.plug);
+        QVERIFY(LinkHarness::waitFor([&] { return seen.size() == 2; }));
+        QVERIFY(!seen.last().connected);
+        QCOMPARE(seen.last().firmwareRead, false);
     }
 
     void wrongHelloEcho()
