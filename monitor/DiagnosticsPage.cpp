@@ -1,5 +1,6 @@
 #include "monitor/DiagnosticsPage.h"
 
+#include "device/Connection.h"
 #include "monitor/RadioGroup.h"
 #include "shell/Controls.h"
 #include "shell/WidgetBuild.h"
@@ -144,8 +145,7 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget *parent) : QWidget(parent)
         item->setCheckState(Qt::Unchecked);
     }
 
-    lblNotice = label(pnlDiagBox, QStringLiteral("NOTE: These diagnostics require firmware version 2.3 or greater."),
-                      QRect(0, 220, 500, 32), "lblNotice");
+    lblNotice = label(pnlDiagBox, DiagnosticsFirmwareNotice(), QRect(0, 220, 500, 32), "lblNotice");
     lblNotice->setWordWrap(true);
     lblNotice->setStyleSheet(textColour(lblNotice, QColor(255, 0, 0), true));
     lblNotice->hide();

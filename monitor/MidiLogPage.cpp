@@ -1,6 +1,7 @@
 #include "monitor/MidiLogPage.h"
 
 #include "Modules/GeneralLib.h"
+#include "device/Connection.h"
 #include "monitor/FrameRate.h"
 #include "monitor/MidiLog.h"
 #include "shell/Prompter.h"
@@ -81,8 +82,7 @@ TMidiLogPage::TMidiLogPage(IPrompter &prompter, QWidget *parent)
     btnLoadLog = button(this, QStringLiteral("Recall Log..."), QRect(440, 124, 120, 25), "btnLoadLog",
                         QStringLiteral("Read in log data from a previously saved file."));
 
-    lblLogNotice = label(this, QStringLiteral("NOTE: These diagnostics require firmware version 2.3 or greater."),
-                         QRect(440, 164, 420, 32), "lblLogNotice");
+    lblLogNotice = label(this, DiagnosticsFirmwareNotice(), QRect(440, 164, 420, 32), "lblLogNotice");
     lblLogNotice->setWordWrap(true);
     lblLogNotice->setStyleSheet(textColour(lblLogNotice, QColor(255, 0, 0), true));
     lblLogNotice->hide();
