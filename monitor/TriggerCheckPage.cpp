@@ -61,7 +61,8 @@ void TVelocityPicture::paintEvent(QPaintEvent *)
     p.fillRect(rect(), palette().color(QPalette::Base));
     const QFontMetrics fm(font());
     const int left = fm.horizontalAdvance(QStringLiteral("127")) + 8;
-    const QRect plot = rect().adjusted(left, 6, -8, -6);
+    // A line for the legend above the plot.
+    const QRect plot = rect().adjusted(left, fm.height() + 8, -8, -6);
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(plot);
     p.setPen(palette().color(QPalette::Text));
@@ -72,6 +73,35 @@ void TVelocityPicture::paintEvent(QPaintEvent *)
     if (threshold_ >= 0) {
         p.setPen(QPen(kThreshold, 2, Qt::DashLine));
         p.drawLine(plot.left(), yOf(threshold_), plot.right(), yOf(threshold_));
+    }
+    // The legend, top right: what the colours and the line mean.
+    {
+        const QString played = QStringLiteral("played"), phantom = QStringLiteral("phantom"),
+                      line = threshold_ >= 0 ? QStringLiteral("threshold %1").arg(threshold_) : QString();
+        const int gap = fm.horizontalAdvance(QLatin1Char(' ')) * 2, mark = fm.height() / 2;
+        int x = plot.right() - 6 - fm.horizontalAdvance(played) - fm.horizontalAdvance(phantom) - 2 * (mark + 4) - gap;
+        if (!line.isEmpty())
+            x -= fm.horizontalAdvance(line) + 20 + 4 + gap;
+        const int y = 2, mid = y + fm.height() / 2;
+        auto item = [&](const QColor &c, const QString &text, bool dash) {
+            if (dash) {
+                p.setPen(QPen(c, 2, Qt::DashLine));
+                p.drawLine(x, mid, x + 20, mid);
+                x += 24;
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(c);
+                p.drawEllipse(QPointF(x + mark / 2.0, mid), mark / 2.0, mark / 2.0);
+                x += mark + 4;
+            }
+            p.setPen(palette().color(QPalette::Text));
+            p.drawText(QPoint(x, y + fm.ascent()), text);
+            x += fm.horizontalAdvance(text) + gap;
+        };
+        item(kPlayed, played, false);
+        item(kPhantom, phantom, false);
+        if (!line.isEmpty())
+            item(kThreshold, line, true);
     }
     if (dots_.isEmpty())
         return;

@@ -33,7 +33,7 @@ class TVelocityPicture : public QWidget {
 public:
     explicit TVelocityPicture(QWidget *parent = nullptr);
     void SetDots(const QList<TVelocityDot> &dots, int threshold); // threshold -1: none
-    QSize sizeHint() const override { return {360, 160}; }
+    QSize sizeHint() const override { return {360, 180}; }
     QSize minimumSizeHint() const override { return {200, 100}; }
     int Threshold() const { return threshold_; }
 
