@@ -263,9 +263,6 @@ void TformMain::ShowConnectionState(bool connected)
     mapPage->btnDownload->setEnabled(connected && !mapSession_.Running());
     // A box greeted again has been told nothing of learning: it ends.
     connected ? learnControl->End() : learnControl->Forget();
-    // Nor of the trigger check's logging: it is switched on again.
-    if (connected)
-        triggerPage->Rearm();
     showTriggerFacts();
     learnControl->SetAvailable(connected && FirmwareSupports(ffMidiLog) && !mapSession_.Running());
     if (connected)
@@ -387,6 +384,7 @@ void TformMain::ReadDeviceSettings()
     // the logging the page still shows on.  It is told again only now, so
     // that no log report arrives while the reads above wait for replies.
     logPage->ResumeLogging();
+    triggerPage->Rearm(); // the same for the trigger check
 }
 
 // --- Live monitoring: the log, the drum test and the diagnostics ---------------------
