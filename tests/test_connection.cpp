@@ -22,7 +22,12 @@ public:
     void ShowStatus(const QString &t) override { status = t; }
     void ShowFirmware(const QString &t) override { firmware = t; }
     void ShowGameMode(const QString &t) override { gameMode = t; }
-    void ShowConnectionState(bool c) override { shownConnected = c; }
+    // The last step of every connection routine.
+    void ShowConnectionState(bool c) override
+    {
+        shownConnected = c;
+        ++routinesEnded;
+    }
     void ShowAccessError(const QString &e) override { accessError = e; }
     void ShowBoxInUse(const QString &h) override { holders << h; }
     void WarnRemoval() override { ++warnings; }
@@ -50,6 +55,7 @@ public:
     void ReadDeviceSettings() override { ++settingsReads; }
 
     TDeviceLink &link_;
+    int routinesEnded = 0;
     int model = -1, view = 0, maps = 0, current = 0, warnings = 0, settingsReads = 0;
     QString console, status, firmware = QStringLiteral("?.?"), gameMode = QStringLiteral("?.?"), geometry, accessError;
     QStringList holders; // what ShowBoxInUse was told, in order
@@ -81,7 +87,7 @@ struct Rig {
     bool ready()
     {
         const bool done = LinkHarness::waitFor([&] {
-            return controller.Count() == 1 && view.shownConnected == connection.Connected() &&
+            return controller.Count() == 1 && view.routinesEnded > 0 && view.shownConnected == connection.Connected() &&
                    box->commands().size() > 0;
         });
         // Nothing follows: a command sent after the routine finds all it
