@@ -232,6 +232,7 @@ void EmulatedHidPlatform::setHolder(int id, const QString &holder)
 
 QString EmulatedHidPlatform::holder(const QString &path) const
 {
+    ++holderCalls_;
     QMutexLocker lock(&mutex_);
     for (const auto &node : nodes_)
         if (node->info.path == path)

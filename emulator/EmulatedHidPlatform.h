@@ -42,6 +42,9 @@ public:
     void setDefaultQueueLength(int reports) { defaultQueue_ = reports; }
     int enumerateCalls() const { return enumerateCalls_; }
     int openCalls() const { return openCalls_; }
+    // Looks at a node's holder: each one a poll of the program that waits
+    // for the box to be free.
+    int holderCalls() const { return holderCalls_; }
 
     QList<HidInterfaceInfo> enumerate() override;
     std::unique_ptr<IHidHandle> open(const QString &path, QString *error) override;
@@ -64,6 +67,7 @@ private:
     std::atomic<int> defaultQueue_{32};
     std::atomic<int> enumerateCalls_{0};
     std::atomic<int> openCalls_{0};
+    mutable std::atomic<int> holderCalls_{0};
 };
 
 } // namespace zembrik

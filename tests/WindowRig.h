@@ -77,7 +77,10 @@ struct WindowRig {
             // switch note echo or the map size read).
             LinkHarness::waitFor([&] { return form->Connected() && form->mapPage->btnUpload->isEnabled(); });
         } else {
-            QTest::qWait(30);
+            // The first look at the bus has found no box, and what it
+            // posted has run.
+            LinkHarness::waitFor([&] { return form->HIDController().RefreshCount() > 0; });
+            PassPostedMarker();
         }
     }
     ~WindowRig()

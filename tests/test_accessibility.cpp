@@ -17,6 +17,7 @@
 #include "settings/SettingsPage.h"
 #include "shell/Controls.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
 
 using namespace zembrik;
@@ -165,8 +167,14 @@ void showPageOf(TformMain &f, QWidget *w)
 
 bool settle(TformMain &f)
 {
-    QTest::qWait(150); // an accessible press clicks after its animation
-    return LinkHarness::waitFor([&] { return f.Link().PendingExchanges() == 0; });
+    // An accessible press holds its button down through its animation and
+    // clicks when it lets go.
+    const QList<QAbstractButton *> buttons = f.findChildren<QAbstractButton *>();
+    if (!LinkHarness::waitFor([&] {
+            return std::none_of(buttons.begin(), buttons.end(), [](QAbstractButton *b) { return b->isDown(); });
+        }))
+        return false;
+    return PassPostedMarker() && LinkHarness::waitFor([&] { return f.Link().PendingExchanges() == 0; });
 }
 
 // A left click near the left edge: on a radio item or a check box that is
@@ -736,7 +744,8 @@ private slots:
         QVERIFY(tabTo(f.logPage->btnSaveLog));
         rig.prompter.file = QDir(SettingsHome::current()->path()).filePath(QStringLiteral("session.CSV"));
         keys(Qt::Key_Space);
-        QTest::qWait(50);
+        QVERIFY(LinkHarness::waitFor([&] { return !rig.prompter.dialogs.isEmpty(); }));
+        QVERIFY(PassPostedMarker()); // and no second one behind it
         QCOMPARE(rig.prompter.dialogs.size(), 1);
         QVERIFY(QFile::exists(rig.prompter.file));
     }

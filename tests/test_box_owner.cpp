@@ -167,13 +167,35 @@ private:
             intrude(w);
         if (QTest::currentTestFailed())
             return {};
-        QTest::qWait(300);
-        if (wire() != greeted) {
+        // Nothing new on the wire: the window greets the box again when
+        // another device goes, and whatever the intrusion made it send lies
+        // in front of that greeting.
+        if (!regreeted()) {
+            QTest::qFail(qPrintable(QStringLiteral("the window did not greet the box again: %1").arg(wire())), __FILE__,
+                         __LINE__);
+            return {};
+        }
+        if (!wire().startsWith(greeted + QStringLiteral(" 02 01"))) {
             QTest::qFail(qPrintable(QStringLiteral("the wire changed: %1 -> %2").arg(greeted, wire())), __FILE__,
                          __LINE__);
             return {};
         }
-        return wire();
+        return greeted;
+    }
+    // A mouse is plugged in and, once the window has had time to see it,
+    // unplugged: the removal makes the window greet the box again.  A mouse
+    // that came and went within one quiet time goes unseen, so a few tries.
+    bool regreeted()
+    {
+        const std::size_t before = box_->commands().size();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const int mouse = bus_->plugOther(0x046D, 0xC077, QStringLiteral("Mouse"));
+            const bool quiet = MarkerTimer(5 * HidrawPlatform::kCoalesceMs).waitTicks(2);
+            bus_->unplug(mouse);
+            if (quiet && LinkHarness::waitFor([&] { return box_->commands().size() > before; }, 2000))
+                return wireSettles();
+        }
+        return false;
     }
 
 private slots:
@@ -301,8 +323,12 @@ private slots:
                                  .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName())
                                  .arg(QCoreApplication::applicationPid());
         QVERIFY(LinkHarness::waitFor([&] { return second.StatusText() == text; }, kWatchdogMs));
-        QTest::qWait(3 * TConnection::kHolderPollMs);
-        QCOMPARE(wire(), greeted);
+        // Three of the second window's polls for the holder, and a command
+        // sent through the first window after them.
+        QVERIFY(MarkerTimer(TConnection::kHolderPollMs).waitTicks(3));
+        const auto sent = CommandsBeforeMarker(first->Link().CurrentDevice, *box_);
+        QVERIFY(sent);
+        QCOMPARE(WireText(*sent), greeted);
         QVERIFY(!second.Connected());
         QVERIFY(prompter.errors.isEmpty());
 
@@ -344,8 +370,8 @@ private slots:
         QCOMPARE(form->sbarBottom->text(), text);
         QVERIFY2(form->lblHelp->text().contains(text), qPrintable(form->lblHelp->text()));
         QCOMPARE(form->lblConnected->text(), QStringLiteral(" NOT CONNECTED"));
-        QVERIFY(prompter.errors.isEmpty()); // not taken for a node without access
-        QTest::qWait(3 * TConnection::kHolderPollMs);
+        QVERIFY(prompter.errors.isEmpty());                            // not taken for a node without access
+        QVERIFY(MarkerTimer(TConnection::kHolderPollMs).waitTicks(3)); // three polls for the holder
         QVERIFY(!form->Connected());
         QCOMPARE(wire(), before);
         QVERIFY(logging());

@@ -22,7 +22,12 @@ public:
     void ShowStatus(const QString &t) override { status = t; }
     void ShowFirmware(const QString &t) override { firmware = t; }
     void ShowGameMode(const QString &t) override { gameMode = t; }
-    void ShowConnectionState(bool c) override { shownConnected = c; }
+    // The last step of every connection routine.
+    void ShowConnectionState(bool c) override
+    {
+        shownConnected = c;
+        ++routinesEnded;
+    }
     void ShowAccessError(const QString &e) override { accessError = e; }
     void ShowBoxInUse(const QString &h) override { holders << h; }
     void WarnRemoval() override { ++warnings; }
@@ -50,6 +55,7 @@ public:
     void ReadDeviceSettings() override { ++settingsReads; }
 
     TDeviceLink &link_;
+    int routinesEnded = 0;
     int model = -1, view = 0, maps = 0, current = 0, warnings = 0, settingsReads = 0;
     QString console, status, firmware = QStringLiteral("?.?"), gameMode = QStringLiteral("?.?"), geometry, accessError;
     QStringList holders; // what ShowBoxInUse was told, in order
@@ -81,13 +87,31 @@ struct Rig {
     bool ready()
     {
         const bool done = LinkHarness::waitFor([&] {
-            return controller.Count() == 1 && view.shownConnected == connection.Connected() &&
+            return controller.Count() == 1 && view.routinesEnded > 0 && view.shownConnected == connection.Connected() &&
                    box->commands().size() > 0;
         });
-        QTest::qWait(10);
-        return done;
+        // Nothing follows: a command sent after the routine finds all it
+        // sent in front of it.
+        const auto before = done ? CommandsBeforeMarker(link.CurrentDevice, *box) : std::nullopt;
+        if (!before)
+            return false;
+        greeting = *before;
+        return true;
     }
-    QString wire() const { return WireText(*box); }
+    // What the box received: the greeting taken off by ready(), then the rest.
+    QString wire() const
+    {
+        std::vector<ReceivedCommand> all = greeting;
+        const auto rest = box->commands();
+        all.insert(all.end(), rest.begin(), rest.end());
+        return WireText(all);
+    }
+    void clearCommands()
+    {
+        greeting.clear();
+        box->clearCommands();
+    }
+    std::vector<ReceivedCommand> greeting;
 };
 
 BoxConfig box(BoxConfig::Model m, int major, int minor, bool midiOut = true)
@@ -316,8 +340,10 @@ private slots:
         QVERIFY(!rig.link.CurrentDevice);
         QVERIFY(rig.view.accessError.isEmpty());
         QVERIFY(rig.view.console.isEmpty());
-        QTest::qWait(2 * TConnection::kHolderPollMs);
-        QCOMPARE(rig.view.holders.size(), 1); // shown once, not on every look
+        const int looks = rig.bus.holderCalls();
+        QVERIFY(LinkHarness::waitFor([&] { return rig.bus.holderCalls() >= looks + 2; },
+                                     2 * TConnection::kHolderPollMs + 3000)); // two polls
+        QCOMPARE(rig.view.holders.size(), 1);                                 // shown once, not on every look
         QCOMPARE(rig.wire(), QString());
 
         rig.bus.setHolder(rig.plug, window);
@@ -341,7 +367,9 @@ private slots:
         rig.bus.unplug(rig.plug);
         QVERIFY(LinkHarness::waitFor([&] { return rig.view.holders.size() == 2; }));
         QCOMPARE(rig.view.holders.last(), QString());
-        QTest::qWait(2 * TConnection::kHolderPollMs);
+        const int looks = rig.bus.holderCalls();
+        QVERIFY(MarkerTimer(TConnection::kHolderPollMs).waitTicks(2)); // two polls' time
+        QCOMPARE(rig.bus.holderCalls(), looks);                        // the poll has stopped
         QCOMPARE(rig.view.holders.size(), 2);
         QVERIFY(!rig.connection.Connected());
         QCOMPARE(rig.wire(), QString());
@@ -354,7 +382,7 @@ private slots:
         const int mouse = rig.bus.plugOther(0x046D, 0xC077, QStringLiteral("Mouse"));
         QVERIFY(LinkHarness::waitFor([&] { return rig.controller.Count() == 2; }));
         rig.view.mapStatus = msSavedToBox | msModified;
-        rig.box->clearCommands();
+        rig.clearCommands();
         rig.bus.unplug(mouse);
         QVERIFY(LinkHarness::waitFor([&] { return rig.controller.Count() == 1 && rig.box->commands().size() >= 8; }));
         QCOMPARE(rig.wire(), QStringLiteral("02 01 17 10 11 09 13 14(255)"));
@@ -372,17 +400,18 @@ private slots:
     {
         Rig rig(box(BoxConfig::Model::Base, 3, 8));
         QVERIFY(rig.ready());
-        rig.box->clearCommands();
+        rig.clearCommands();
         rig.connection.EndSession();
         QVERIFY(LinkHarness::waitFor([&] { return rig.box->commands().size() == 1; }));
         QCOMPARE(rig.wire(), QStringLiteral("00"));
         Rig silent(box(BoxConfig::Model::Base, 3, 8), {}, 0x00); // hello not answered as the box does
         QVERIFY(silent.ready());
         QVERIFY(!silent.connection.Connected());
-        silent.box->clearCommands();
+        silent.clearCommands();
         silent.connection.EndSession(); // not connected: nothing
-        QTest::qWait(20);
-        QCOMPARE(silent.box->commands().size(), size_t(0));
+        const auto sent = CommandsBeforeMarker(silent.link.CurrentDevice, *silent.box);
+        QVERIFY(sent);
+        QCOMPARE(sent->size(), size_t(0));
     }
 
     void removalWarningRule()

@@ -85,8 +85,13 @@ private slots:
         QVERIFY(!clock.released);
         QCOMPARE(r.First, -1);
         QCOMPARE(rig.link().SequenceNumber, sequence);
-        QTest::qWait(20);
-        QCOMPARE(rig.box.commands().size(), size_t(0));
+        // A command sent afterwards on the box's node arrives alone.
+        TJvHidDevice *fresh = rig.h.controller.ClaimDevice(0);
+        QVERIFY(fresh);
+        const auto sent = CommandsBeforeMarker(fresh, rig.box);
+        rig.h.controller.ReleaseDevice(fresh);
+        QVERIFY(sent);
+        QCOMPARE(sent->size(), size_t(0));
     }
 
     // The reply is judged by the exchange's clock: at 250 ms it counts, at

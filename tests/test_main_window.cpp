@@ -245,9 +245,10 @@ private slots:
             f.Exit1->trigger();
         else
             f.close();
-        QTest::qWait(50);
         QVERIFY(!f.isVisible());
-        QCOMPARE(rig.wire(), byExit ? QString() : QStringLiteral("00"));
+        // A command sent after the closing finds only what closing sent
+        // before it.
+        QCOMPARE(WireBeforeMarker(f.Link().CurrentDevice, *rig.box), byExit ? QString() : QStringLiteral("00"));
         QCOMPARE(rig.prompter.asked.size(), byExit ? 0 : 1);
     }
 
@@ -263,8 +264,7 @@ private slots:
         QVERIFY(f.isVisible());
         QCOMPARE(rig.prompter.asked,
                  QStringList({"Map has not been saved on Midi Zembrik, are you sure you want to exit?"}));
-        QTest::qWait(30);
-        QCOMPARE(rig.wire(), QString());
+        QCOMPARE(WireBeforeMarker(f.Link().CurrentDevice, *rig.box), QString());
     }
 
     void removalWarningComesBeforeTheNewGreeting()
@@ -297,9 +297,12 @@ private slots:
         QVERIFY(f.StatusText().contains(QStringLiteral("Permission denied")));
         QCOMPARE(f.lblConnected->text(), QStringLiteral(" NOT CONNECTED"));
         // Another device change does not repeat the dialog.
+        const int devices = f.HIDController().Count();
         const int mouse = rig.bus.plugOther(0x046D, 0xC077, QStringLiteral("Mouse"));
+        QVERIFY(LinkHarness::waitFor([&] { return f.HIDController().Count() == devices + 1; }));
         rig.bus.unplug(mouse);
-        QTest::qWait(100);
+        QVERIFY(LinkHarness::waitFor([&] { return f.HIDController().Count() == devices; }));
+        QVERIFY(PassPostedMarker()); // a connection routine put off until then has run
         QCOMPARE(rig.prompter.errors.size(), 1);
     }
 };

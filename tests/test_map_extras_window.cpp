@@ -33,14 +33,19 @@ std::vector<std::pair<quint8, quint8>> hit(quint8 note, quint8 velocity)
     return {{0x01, note}, {0x02, velocity}};
 }
 
-// The 0x0B commands the box received, as "1 0".
-QString logCommands(const VirtualBox &box)
+// The 0x0B commands among these, as "1 0".
+QString logCommands(const std::vector<ReceivedCommand> &commands)
 {
     QStringList args;
-    for (const ReceivedCommand &c : box.commands())
+    for (const ReceivedCommand &c : commands)
         if (c.code == CMD_SET_MIDI_LOG)
             args << QString::number(c.arg1);
     return args.join(QLatin1Char(' '));
+}
+// The ones the box received.
+QString logCommands(const VirtualBox &box)
+{
+    return logCommands(box.commands());
 }
 
 struct ExtrasRig : WindowRig {
@@ -56,6 +61,13 @@ struct ExtrasRig : WindowRig {
         cell(o, s)->setFocus();
         return QApplication::focusWidget() == cell(o, s);
     }
+    // Every report the box sent so far has been handled.
+    bool reportsHandled()
+    {
+        box->flush();
+        return marker.pass(*box);
+    }
+    ReportMarker marker{form->Link()};
 };
 
 } // namespace
@@ -75,7 +87,7 @@ private slots:
         QVERIFY(f.StatusText().contains(QStringLiteral("output 2, note 1")));
 
         rig.box->feedMidi(hit(38, 0)); // a note-off: nothing
-        QTest::qWait(50);
+        QVERIFY(rig.reportsHandled());
         QCOMPARE(rig.cell(1, 0)->text(), QString());
         rig.box->feedMidi(hit(38, 97));
         QVERIFY(LinkHarness::waitFor([&] { return rig.cell(1, 0)->text() == QLatin1String("38"); }));
@@ -88,7 +100,7 @@ private slots:
         rig.learn()->click();
         QCOMPARE(logCommands(*rig.box), QStringLiteral("1 0"));
         rig.box->feedMidi(hit(40, 90)); // logging is off: nothing arrives
-        QTest::qWait(50);
+        QVERIFY(rig.reportsHandled());
         QCOMPARE(rig.cell(1, 1)->text(), QString());
     }
 
@@ -99,7 +111,7 @@ private slots:
         rig.learn()->click();
         QVERIFY(f.StatusText().contains(QStringLiteral("click the note cell")));
         rig.box->feedMidi(hit(38, 97));
-        QTest::qWait(50);
+        QVERIFY(rig.reportsHandled());
         QCOMPARE(f.Editor().NoteMaps.At(0, 0, 0), NoNote);
         rig.learn()->click();
     }
@@ -121,8 +133,10 @@ private slots:
         rig.box->clearCommands();
         leave(rig.f(), rig);
         QVERIFY(LinkHarness::waitFor([&] { return !logCommands(*rig.box).isEmpty(); }));
-        QTest::qWait(50);
-        QCOMPARE(logCommands(*rig.box), QStringLiteral("0"));
+        // Nothing more: none behind it when a later command arrives.
+        const auto wire = CommandsBeforeMarker(rig.f().Link().CurrentDevice, *rig.box);
+        QVERIFY(wire);
+        QCOMPARE(logCommands(*wire), QStringLiteral("0"));
         QVERIFY(!rig.learn()->isChecked());
     }
 

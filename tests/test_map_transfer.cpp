@@ -116,8 +116,10 @@ private slots:
         QVERIFY(thrown);
         QVERIFY(!rig.transfer.Running());
         QCOMPARE(rig.statuses.last(), kWriteErrorText);
-        QTest::qWait(300);
-        QCOMPARE(rig.box.commands().size(), size_t(2)); // select, one write: nothing more
+        // A later command finds only these in front of it.
+        const auto sent = CommandsBeforeMarker(rig.h.link.CurrentDevice, rig.box);
+        QVERIFY(sent);
+        QCOMPARE(sent->size(), size_t(2)); // select, one write: nothing more
     }
 };
 

@@ -50,14 +50,25 @@ struct MonitorRig : WindowRig {
         return form->findChild<QLabel *>(QLatin1String(name) + QStringLiteral("Hits"))->text();
     }
     // The box's 0x0B commands by their first argument, as "1 0".
-    QString logCommands() const
+    static QString logCommands(const std::vector<ReceivedCommand> &commands)
     {
         QStringList args;
-        for (const ReceivedCommand &c : box->commands())
+        for (const ReceivedCommand &c : commands)
             if (c.code == CMD_SET_MIDI_LOG)
                 args << QString::number(c.arg1);
         return args.join(QLatin1Char(' '));
     }
+    QString logCommands() const { return logCommands(box->commands()); }
+    // Every report the box sent so far has been handled.
+    bool reportsHandled()
+    {
+        box->flush();
+        return marker.pass(*box);
+    }
+    // The diagnostics timer has fired n more times.
+    bool diagnosticsTicked(int n) { return diagnosticsTicks.waitTicks(n); }
+    ReportMarker marker{form->Link()};
+    TickCounter diagnosticsTicks{form->timerDiagnostics};
     bool boxLogs() const
     {
         return box->withFirmware([](ZembrikFirmware &fw) { return fw.logging(); });
@@ -169,8 +180,11 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(LinkHarness::waitFor([&] { return rig.logCommands() == logCommands; }), qPrintable(rig.logCommands()));
-        QTest::qWait(50);
-        QCOMPARE(rig.logCommands(), logCommands);
+        // Nothing more: a command sent after everything the window did
+        // finds none behind the ones above.
+        const auto wire = CommandsBeforeMarker(f.Link().CurrentDevice, *rig.box);
+        QVERIFY(wire);
+        QCOMPARE(MonitorRig::logCommands(*wire), logCommands);
         QCOMPARE(rig.boxLogs(), boxLogs);
         QCOMPARE(check->isChecked(), !learning);
         if (!learning) {
@@ -190,8 +204,7 @@ private slots:
         rig.show(f.tabLog);
         rig.box->sendRawReport({0xBA, 0x01, 0x02, 0x01, 40});
         rig.pads(0x04, 0x04);
-        rig.box->flush();
-        QTest::qWait(100);
+        QVERIFY(rig.reportsHandled());
         QCOMPARE(rig.log().CurrentRow(), 0);
         QCOMPARE(rig.hits("shRedPad"), QStringLiteral("0"));
     }
@@ -368,8 +381,7 @@ private slots:
         for (int i = 0; i < 10; ++i)
             rig.pads(0x04, 0x04); // held over ten reports
         QVERIFY(LinkHarness::waitFor([&] { return red->BrushColor() == QColor(255, 0, 0); }));
-        rig.box->flush();
-        QTest::qWait(50);
+        QVERIFY(rig.reportsHandled()); // the marker holds the pads too
         QCOMPARE(rig.hits("shRedPad"), QStringLiteral("1"));
         rig.pads(0x00, 0x00);
         QVERIFY(LinkHarness::waitFor([&] { return red->BrushColor() == QColor(Qt::black); }));
@@ -404,8 +416,7 @@ private slots:
             rig.pads(0x04, 0x04);
             rig.pads(0x00, 0x00);
         }
-        rig.box->flush();
-        QTest::qWait(100);
+        QVERIFY(rig.reportsHandled());
         QCOMPARE(rig.hits("shRedPad"), QStringLiteral("0"));
         QCOMPARE(rig.shape("shRedPad")->BrushColor(), kGray);
     }
@@ -416,8 +427,7 @@ private slots:
         TformMain &f = rig.f();
         rig.show(f.tabTest);
         rig.pads(0x04, 0x04);
-        rig.box->flush();
-        QTest::qWait(50);
+        QVERIFY(rig.reportsHandled());
         QVERIFY(!f.testPage->Waterfall().Exists());
         f.chkEnableWaterfall->click();
         rig.pads(0x04, 0x04);
@@ -430,8 +440,7 @@ private slots:
         f.chkEnableWaterfall->click();
         const quint64 lines = f.testPage->Waterfall().Lines();
         rig.pads(0x08, 0x04);
-        rig.box->flush();
-        QTest::qWait(50);
+        QVERIFY(rig.reportsHandled());
         QCOMPARE(f.testPage->Waterfall().Lines(), lines);
     }
 
@@ -484,13 +493,13 @@ private slots:
 
         // A tick without a new report changes nothing.
         f.Link().LastReport[2] = 6;
-        QTest::qWait(500);
+        QVERIFY(rig.diagnosticsTicked(2));
         QCOMPARE(d.labelNavPos->text(), QStringLiteral("UP"));
         // Another page: the timer leaves the page alone.
         rig.show(f.tabMap);
         rig.pads(0x00, 0x00, 4);
-        rig.box->flush();
-        QTest::qWait(500);
+        QVERIFY(rig.reportsHandled());
+        QVERIFY(rig.diagnosticsTicked(2));
         QCOMPARE(d.labelNavPos->text(), QStringLiteral("UP"));
         rig.show(f.tabDiagnostics);
         QVERIFY(LinkHarness::waitFor([&] { return d.labelNavPos->text() == QLatin1String("DOWN"); }));
@@ -518,8 +527,8 @@ private slots:
         rig.show(f.tabDiagnostics);
         QVERIFY(f.diagPage->lblNotice->isVisibleTo(&f));
         rig.pads(0x00, 0x00, 0);
-        rig.box->flush();
-        QTest::qWait(500); // more than two ticks
+        QVERIFY(rig.reportsHandled());
+        QVERIFY(rig.diagnosticsTicked(2));
         QCOMPARE(f.diagPage->labelNavPos->text(), QStringLiteral("?"));
         rig.show(f.tabLog);
         QVERIFY(f.logPage->lblLogNotice->isVisibleTo(&f));

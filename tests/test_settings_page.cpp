@@ -124,8 +124,9 @@ private slots:
         QCOMPARE(p.duration->Value(), 120.0);
         p.rig.box->clearCommands();
         QTest::keyClick(p.duration->editValue, Qt::Key_Up);
-        QTest::qWait(20);
-        QCOMPARE(p.wire(), QString());
+        const auto sent = CommandsBeforeMarker(p.rig.form->Link().CurrentDevice, *p.rig.box);
+        QVERIFY(sent);
+        QCOMPARE(WireText(*sent), QString());
         QCOMPARE(p.duration->Value(), 120.0);
     }
 

@@ -160,8 +160,8 @@ private slots:
         const QByteArray saved = readAll(TSettingsFile::FileName());
         QVERIFY(saved.contains("<Count>1001</Count>"));
         QVERIFY(!saved.contains("<Item1001>"));
-        WindowRig rig; // nothing left to cut: no message again
-        QTest::qWait(20);
+        WindowRig rig;               // nothing left to cut: no message again
+        QVERIFY(PassPostedMarker()); // a message is posted while the window starts
         QVERIFY(rig.prompter.infos.isEmpty());
     }
 
@@ -181,8 +181,8 @@ private slots:
         }
         QDir trash(home.path() + QStringLiteral("/data/Trash/files"));
         QCOMPARE(trash.entryList(QDir::Files).size(), 1);
-        WindowRig rig; // the new file reads well: no message again
-        QTest::qWait(20);
+        WindowRig rig;               // the new file reads well: no message again
+        QVERIFY(PassPostedMarker()); // a message is posted while the window starts
         QVERIFY(rig.prompter.infos.isEmpty());
     }
 };

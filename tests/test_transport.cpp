@@ -20,7 +20,8 @@ private slots:
         bus.plugOther(0x045E, 0x0750, "Keyboard");
         LinkHarness h(&bus, false);
         QVERIFY(LinkHarness::waitFor([&] { return h.controller.Count() == 2; }));
-        QTest::qWait(20); // the plug's own change notice: a refresh with no change
+        // The plugs' own change notice: a refresh with no change.
+        QVERIFY(LinkHarness::waitFor([&] { return h.controller.RefreshCount() == 2; }));
         QCOMPARE(h.events, QStringList({"arrival Mouse at 0", "arrival Keyboard at 1", "change"}));
 
         // An empty bus: the first refresh still announces a change, later
@@ -202,7 +203,7 @@ private slots:
         t.start();
         controller.ReleaseDevice(dev);
         QVERIFY(t.elapsed() < 500);
-        QTest::qWait(20);
+        QVERIFY(PassPostedMarker()); // the hand-overs posted before it have run
         QCOMPARE(delivered, 0);
     }
 };

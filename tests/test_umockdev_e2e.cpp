@@ -59,7 +59,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             burst << bus.plugOther(0x046D, quint16(0xC100 + i), QStringLiteral("Keyboard"));
         QVERIFY(LinkHarness::waitFor([&] { return h.controller.Count() == 4; }));
-        QTest::qWait(100);
+        // Three quiet times: a refresh still due from the burst has run.
+        QVERIFY(MarkerTimer(HidrawPlatform::kCoalesceMs).waitTicks(3));
         QVERIFY2(h.controller.RefreshCount() - refreshes <= 2,
                  qPrintable(QString::number(h.controller.RefreshCount() - refreshes)));
         for (int id : burst)
