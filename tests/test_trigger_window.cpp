@@ -272,9 +272,6 @@ private slots:
             // After the greeting: the greeting's last command comes before it,
             // so that no log report arrives while the settings are read.
             QVERIFY(wire.size() >= 2);
-            QEXPECT_FAIL("greeted again",
-                         "the check asks for logging when the connection is shown, before the settings are read",
-                         Continue);
             QVERIFY2(wire.back().code == CMD_SET_MIDI_LOG, qPrintable(WireText(wire)));
             // And the check goes on with the box's strokes.
             QVERIFY(rig.play(1));
