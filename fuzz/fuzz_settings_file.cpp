@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -25,6 +27,21 @@ TWindowPlacement placement()
     TWindowPlacement p;
     p.Normal = QRect(100, 100, 880, 600);
     return p;
+}
+
+// Values are 8-bit text of Windows-1252 inside the program (a character
+// beyond it is written as "?"), so a chart read from a file declared in
+// another code page comes back the same only where it fits.
+bool fitsTheCodePage(const QStringList &items)
+{
+    QStringEncoder toBytes("windows-1252");
+    QStringDecoder toText("windows-1252");
+    for (const QString &s : items) {
+        const QByteArray b = toBytes.encode(s);
+        if (toBytes.hasError() || toText.decode(b) != s)
+            return false;
+    }
+    return true;
 }
 
 QStringList normalised(QStringList items)
@@ -89,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (first.ChartPage.value_or(0) != second.ChartPage.value_or(0) ||
         first.Model.value_or(0) != second.Model.value_or(0))
         std::abort();
-    if (first.CustomChart && (!second.CustomChart || normalised(*first.CustomChart) != normalised(*second.CustomChart)))
+    if (first.CustomChart && fitsTheCodePage(*first.CustomChart) &&
+        (!second.CustomChart || normalised(*first.CustomChart) != normalised(*second.CustomChart)))
         std::abort();
     return 0;
 }
