@@ -1,0 +1,20 @@
+#pragma once
+// The user's language: our own texts from the translations built into the
+// program, and Qt's standard dialogs from the qtbase_*.qm that the system
+// ships.  The C locale and English keep the English source texts.
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace zembrik {
+
+// The languages the program ships, as "de", "pt_BR", ...
+QStringList ShippedLanguages();
+
+// Installs the translators for `locale` on the running application and
+// returns the language that was loaded ("" for English).  Call after the
+// application object exists and before any text is built.  Loading again
+// replaces the earlier translators.
+QString LoadTranslations(const QLocale &locale = QLocale::system());
+
+} // namespace zembrik
