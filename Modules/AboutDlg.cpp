@@ -4,6 +4,7 @@
 #include "shell/Controls.h"
 #include "shell/WindowFonts.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,6 +14,13 @@
 #include <QUrl>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(AboutDlg)
+};
+} // namespace
 
 QString ProgramFileVersion()
 {
@@ -29,7 +37,7 @@ QString ProgramFileVersion()
 TformAbout::TformAbout(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("formAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(Text::tr("About"));
     setFixedSize(312, 203);
     setFont(DialogFont());
     QPalette pal = palette();
@@ -57,18 +65,18 @@ TformAbout::TformAbout(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowT
     imgLogo->setToolTip(kMakerAddress);
     connect(imgLogo, &TImage::Clicked, this, [] { QDesktopServices::openUrl(QUrl(kMakerAddress)); });
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(Text::tr("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(234, 128, 66, 26);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
-    lblNotice = new QLabel(QStringLiteral("Made for drummers by the MIDI Zembrik makers."), this);
+    lblNotice = new QLabel(Text::tr("Made for drummers by the MIDI Zembrik makers."), this);
     lblNotice->setObjectName(QStringLiteral("lblNotice"));
     lblNotice->setGeometry(12, 172, 288, 20);
 
     labelTitle->setText(kApplicationTitle);
-    labelVersion->setText(QStringLiteral("Version: ") + ProgramFileVersion());
+    labelVersion->setText(Text::tr("Version: ") + ProgramFileVersion());
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));

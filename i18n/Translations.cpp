@@ -62,4 +62,23 @@ QString LoadTranslations(const QLocale &locale)
     return base.mid(12);
 }
 
+TEnglishTexts::TEnglishTexts()
+{
+    if (!ownTranslator)
+        return;
+    removed_ = true;
+    QCoreApplication::removeTranslator(ownTranslator);
+    if (qtTranslator)
+        QCoreApplication::removeTranslator(qtTranslator);
+}
+
+TEnglishTexts::~TEnglishTexts()
+{
+    if (!removed_)
+        return;
+    if (qtTranslator)
+        QCoreApplication::installTranslator(qtTranslator);
+    QCoreApplication::installTranslator(ownTranslator);
+}
+
 } // namespace zembrik

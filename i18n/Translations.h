@@ -17,4 +17,17 @@ QStringList ShippedLanguages();
 // replaces the earlier translators.
 QString LoadTranslations(const QLocale &locale = QLocale::system());
 
+// While one lives, texts come out in English, the source texts: for output
+// that other programs read, such as the CLI's JSON.
+class TEnglishTexts {
+public:
+    TEnglishTexts();
+    ~TEnglishTexts();
+    TEnglishTexts(const TEnglishTexts &) = delete;
+    TEnglishTexts &operator=(const TEnglishTexts &) = delete;
+
+private:
+    bool removed_ = false;
+};
+
 } // namespace zembrik

@@ -6,7 +6,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 LUPDATE=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
-"$LUPDATE" -locations none "$@" device maps monitor Modules settings charts shell cli i18n \
+"$LUPDATE" -locations none -I . "$@" device maps monitor Modules settings charts shell cli i18n \
     -ts resources/translations/midizembrik_de.ts resources/translations/midizembrik_es.ts \
     resources/translations/midizembrik_fr.ts resources/translations/midizembrik_ja.ts \
     resources/translations/midizembrik_pt_BR.ts

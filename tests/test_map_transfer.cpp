@@ -111,11 +111,11 @@ private slots:
             rig.transfer.WriteMaps(maps, 2, 8, 10);
         } catch (const ETransferError &e) {
             thrown = true;
-            QCOMPARE(e.message(), kWriteErrorText);
+            QCOMPARE(e.message(), WriteErrorText());
         }
         QVERIFY(thrown);
         QVERIFY(!rig.transfer.Running());
-        QCOMPARE(rig.statuses.last(), kWriteErrorText);
+        QCOMPARE(rig.statuses.last(), WriteErrorText());
         QTest::qWait(300);
         QCOMPARE(rig.box.commands().size(), size_t(2)); // select, one write: nothing more
     }
