@@ -2156,7 +2156,7 @@ Un fichier existant de ce nom reste inchangé.</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>&amp;Arrêter</translation>
+        <translation>A&amp;rrêter</translation>
     </message>
     <message>
         <source>%1 hits played, %2 phantom notes</source>
