@@ -2154,7 +2154,7 @@ Un archivo existente con ese nombre no ha cambiado.</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>&amp;Detener</translation>
+        <translation>De&amp;tener</translation>
     </message>
     <message>
         <source>%1 hits played, %2 phantom notes</source>
