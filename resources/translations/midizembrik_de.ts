@@ -834,7 +834,7 @@ beheben, jeweils mit dem &apos;set&apos;-Befehl, der sie setzt.
     </message>
     <message>
         <source>%1 hits</source>
-        <translation>%1 Schläge</translation>
+        <translation>Schläge: %1</translation>
     </message>
     <message>
         <source>Cymbals</source>
@@ -1789,7 +1789,7 @@ Eine vorhandene Datei dieses Namens ist unverändert.</translation>
     </message>
     <message>
         <source>Ride </source>
-        <translation>Ride</translation>
+        <translation>Ride </translation>
     </message>
     <message>
         <source>Hi-Hat Open Rim</source>

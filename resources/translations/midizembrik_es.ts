@@ -833,7 +833,7 @@ duración de nota que los evitan, con la orden &apos;set&apos; que aplica cada u
     </message>
     <message>
         <source>%1 hits</source>
-        <translation>%1 golpes</translation>
+        <translation>Golpes: %1</translation>
     </message>
     <message>
         <source>Cymbals</source>
@@ -1788,7 +1788,7 @@ Un archivo existente con ese nombre no ha cambiado.</translation>
     </message>
     <message>
         <source>Ride </source>
-        <translation>Ride</translation>
+        <translation>Ride </translation>
     </message>
     <message>
         <source>Hi-Hat Open Rim</source>

@@ -835,7 +835,7 @@ qui applique chacun.
     </message>
     <message>
         <source>%1 hits</source>
-        <translation>%1 coups</translation>
+        <translation>Coups : %1</translation>
     </message>
     <message>
         <source>Cymbals</source>
@@ -1790,7 +1790,7 @@ Un fichier existant de ce nom reste inchangé.</translation>
     </message>
     <message>
         <source>Ride </source>
-        <translation>Ride</translation>
+        <translation>Ride </translation>
     </message>
     <message>
         <source>Hi-Hat Open Rim</source>

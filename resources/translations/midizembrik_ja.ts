@@ -1782,7 +1782,7 @@ An existing file of that name is unchanged.</source>
     </message>
     <message>
         <source>Ride </source>
-        <translation>ライド</translation>
+        <translation>ライド </translation>
     </message>
     <message>
         <source>Hi-Hat Open Rim</source>

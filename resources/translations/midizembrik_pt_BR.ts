@@ -832,7 +832,7 @@ da nota que resolvem isso, com o comando &apos;set&apos; que aplica cada um.
     </message>
     <message>
         <source>%1 hits</source>
-        <translation>%1 batidas</translation>
+        <translation>Batidas: %1</translation>
     </message>
     <message>
         <source>Cymbals</source>
@@ -1787,7 +1787,7 @@ Um arquivo existente com esse nome não foi alterado.</translation>
     </message>
     <message>
         <source>Ride </source>
-        <translation>Condução</translation>
+        <translation>Condução </translation>
     </message>
     <message>
         <source>Hi-Hat Open Rim</source>
