@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace zembrik {
 
 namespace {
@@ -74,6 +76,12 @@ TformAbout::TformAbout(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowT
     lblNotice = new QLabel(Text::tr("Made for drummers by the MIDI Zembrik makers."), this);
     lblNotice->setObjectName(QStringLiteral("lblNotice"));
     lblNotice->setGeometry(12, 172, 288, 20);
+    // A longer translation takes more lines, and the dialog grows to hold them.
+    if (lblNotice->sizeHint().width() > lblNotice->width()) {
+        lblNotice->setWordWrap(true);
+        lblNotice->resize(lblNotice->width(), lblNotice->heightForWidth(lblNotice->width()));
+        setFixedSize(width(), std::max(height(), lblNotice->geometry().bottom() + 12));
+    }
 
     labelTitle->setText(kApplicationTitle);
     labelVersion->setText(Text::tr("Version: ") + ProgramFileVersion());

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace zembrik {
 
 namespace {
@@ -243,10 +245,12 @@ TformEditNoteChart::TformEditNoteChart(IPrompter &prompter, QWidget *parent) : Q
     setFixedSize(252, 487);
 
     lblTitle = new QLabel(Text::tr("Title:"), this);
-    lblTitle->setGeometry(12, 11, 30, 15);
+    // The field starts after the caption, however long its translation.
+    lblTitle->setGeometry(12, 11, std::max(30, lblTitle->sizeHint().width()), 15);
     editTitle = new QLineEdit(this);
     editTitle->setObjectName(QStringLiteral("editTitle"));
-    editTitle->setGeometry(43, 8, 201, 21);
+    const int fieldLeft = std::max(43, lblTitle->geometry().right() + 2);
+    editTitle->setGeometry(fieldLeft, 8, 244 - fieldLeft, 21);
     editTitle->setMaxLength(kMaxChartTextLength);
 
     vlistChart = new TValueListEditor(this);

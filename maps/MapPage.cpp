@@ -122,6 +122,7 @@ void TMapPage::buildGrid()
         pnlOut[o] = col;
 
         lblOut[o] = label(col, Text::tr(kColumns[o].title), QRect(0, 0, kColumnWidth, 14));
+        fitFont(lblOut[o]);
         lblOut[o]->setObjectName(QStringLiteral("lblOut%1").arg(o + 1));
         lblOut[o]->setAlignment(Qt::AlignCenter);
 
@@ -232,6 +233,7 @@ void TMapPage::SetGameModeView(int mode)
     lblDrumDiagram->setText(GameModeNames.value(mode & 0x7F));
     const bool gh = mode == 1;
     lblOut[1]->setText(gh ? Text::tr("CYMBAL") : Text::tr("PAD"));
+    fitFont(lblOut[1]);
     shpOut[4]->SetBrushColor(gh ? kPurple : kOrange);
     shpOut[5]->SetBrushColor(gh ? kOrange : kYellow);
     lblRockBandNote->setVisible(!gh);

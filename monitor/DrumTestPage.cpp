@@ -99,6 +99,12 @@ QLabel *caption(QWidget *panel, const QString &text, const QRect &r, Qt::Alignme
 {
     QLabel *l = label(panel, text, r);
     l->setAlignment(a);
+    // A longer translation grows away from the side it is aligned to.
+    const int extra = l->sizeHint().width() - r.width();
+    if (extra > 0) {
+        const int left = a & Qt::AlignRight ? extra : a & Qt::AlignHCenter ? (extra + 1) / 2 : 0;
+        l->setGeometry(r.adjusted(-left, 0, extra - left, 0));
+    }
     return l;
 }
 

@@ -173,7 +173,7 @@ afterwards, also when the transfer fails.
         <translation>Aufruf: midizembrik-cli store-map DATEI
 
 Liest die Map-Datei DATEI und speichert ihre Maps in der Box, wie es
-&quot;Map aus Datei laden...&quot; und &quot;Map im MIDI Zembrik speichern&quot; im Fenster tun:
+&quot;Map aus Datei laden...&quot; und &quot;In MIDI Zembrik speichern&quot; im Fenster tun:
 In der aktiven Map der Box rücken die Noten jedes Ausgangs auf seine ersten
 Plätze, die andere Map wird so gesendet, wie die Datei sie enthält.  Eine
 Datei im älteren Ein-Map-Format füllt die aktive Map; die andere Map der Box
@@ -1321,7 +1321,7 @@ beheben, jeweils mit dem &apos;set&apos;-Befehl, der sie setzt.
     </message>
     <message>
         <source>Store Map on MIDI Zembrik</source>
-        <translation>Map im MIDI Zembrik speichern</translation>
+        <translation>In MIDI Zembrik speichern</translation>
     </message>
     <message>
         <source>Store note mappings on MIDI Zembrik.</source>
@@ -1522,7 +1522,7 @@ Schalten Sie sie wieder ein, um neu zu beginnen.</translation>
     </message>
     <message>
         <source>Save Log...</source>
-        <translation>Protokoll speichern...</translation>
+        <translation>Speichern...</translation>
     </message>
     <message>
         <source>Save the log data in a file</source>
@@ -1530,7 +1530,7 @@ Schalten Sie sie wieder ein, um neu zu beginnen.</translation>
     </message>
     <message>
         <source>Recall Log...</source>
-        <translation>Protokoll laden...</translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <source>Read in log data from a previously saved file.</source>

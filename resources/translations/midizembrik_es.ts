@@ -174,7 +174,7 @@ afterwards, also when the transfer fails.
         <translation>Uso: midizembrik-cli store-map ARCHIVO
 
 Lee el archivo de mapas ARCHIVO y guarda sus mapas en la caja, como hacen
-&quot;Cargar mapa de archivo...&quot; y &quot;Guardar mapa en MIDI Zembrik&quot; en la ventana:
+&quot;Cargar mapa de archivo...&quot; y &quot;Guardar en MIDI Zembrik&quot; en la ventana:
 en el mapa activo de la caja, las notas de cada salida pasan a sus primeras
 posiciones; el otro mapa se envía tal como está en el archivo.  Un archivo del
 formato antiguo de un solo mapa llena el mapa activo; el otro mapa de la caja
@@ -1044,7 +1044,7 @@ duración de nota que los evitan, con la orden &apos;set&apos; que aplica cada u
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Versión de firmware:</translation>
+        <translation>Firmware:</translation>
     </message>
     <message>
         <source>Game Mode:</source>
@@ -1320,7 +1320,7 @@ duración de nota que los evitan, con la orden &apos;set&apos; que aplica cada u
     </message>
     <message>
         <source>Store Map on MIDI Zembrik</source>
-        <translation>Guardar mapa en MIDI Zembrik</translation>
+        <translation>Guardar en MIDI Zembrik</translation>
     </message>
     <message>
         <source>Store note mappings on MIDI Zembrik.</source>

@@ -1046,7 +1046,7 @@ qui applique chacun.
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Version du firmware :</translation>
+        <translation>Firmware :</translation>
     </message>
     <message>
         <source>Game Mode:</source>

@@ -1210,7 +1210,7 @@ duration that would cure them, with the &apos;set&apos; command that applies eac
     </message>
     <message>
         <source>Assign notes by dragging them from the list to the right, or enter the MIDI note number into the chart below.</source>
-        <translation>右のリストからドラッグするか、下の表に MIDI ノート番号を入力してノートを割り当てます。</translation>
+        <translation>右のリストからドラッグするか、下の表に MIDI ノート番号を入力します。</translation>
     </message>
     <message>
         <source>Map 1</source>
@@ -1246,7 +1246,7 @@ duration that would cure them, with the &apos;set&apos; command that applies eac
     </message>
     <message>
         <source>Note: When playing Guitar Hero in this mode, the PEDAL is a purple note and there are 4 note &quot;lanes&quot;.</source>
-        <translation>注: このモードの Guitar Hero では、ペダルは紫のノートで、ノートの「レーン」は 4 本です。</translation>
+        <translation>注: このモードの Guitar Hero では、ペダルは紫のノートで、レーンは 4 本です。</translation>
     </message>
     <message>
         <source>Map Status: </source>
@@ -1258,7 +1258,7 @@ duration that would cure them, with the &apos;set&apos; command that applies eac
     </message>
     <message>
         <source>The MIDI Zembrik will switch between Map 1 and Map 2 when this note is received.</source>
-        <translation>このノートを受け取ると、MIDI Zembrik はマップ 1 とマップ 2 を切り替えます。</translation>
+        <translation>このノートでマップ 1 と 2 を切り替えます。</translation>
     </message>
     <message>
         <source>Enter value of MIDI note here (0-127)</source>

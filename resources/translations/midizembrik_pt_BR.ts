@@ -1043,7 +1043,7 @@ da nota que resolvem isso, com o comando &apos;set&apos; que aplica cada um.
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Versão do firmware:</translation>
+        <translation>Firmware:</translation>
     </message>
     <message>
         <source>Game Mode:</source>
