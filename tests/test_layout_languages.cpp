@@ -5,6 +5,7 @@
 #include "Modules/AboutDlg.h"
 #include "Modules/EditNoteChart.h"
 #include "i18n/Translations.h"
+#include "monitor/TriggerCheckPage.h"
 #include "settings/SettingsPage.h"
 #include "tests/WindowRig.h"
 
@@ -98,6 +99,31 @@ QStringList cutTexts(QWidget *root)
     return cut;
 }
 
+// The mnemonic letters of the buttons and buddied labels shown in `root` that
+// more than one of them has.
+QStringList clashingMnemonics(QWidget *root)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("(?<!&)&([^&\\s])"));
+    QMap<QString, QStringList> owners;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        QString text;
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            text = b->text();
+        else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy())
+            text = l->text();
+        const QRegularExpressionMatch m = mnemonic.match(text);
+        if (m.hasMatch())
+            owners[m.captured(1).toLower()] << text;
+    }
+    QStringList clashes;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+        if (it->size() > 1)
+            clashes << QStringLiteral("&%1: %2").arg(it.key(), it->join(QStringLiteral(", ")));
+    return clashes;
+}
+
 void save(QWidget *w, const QString &name)
 {
     const QString dir = qEnvironmentVariable("ZEMBRIK_SHOTS");
@@ -154,6 +180,49 @@ private slots:
         }
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // Within a page, a dialog or a menu, no two controls share a mnemonic;
+    // on the trigger check page also while it listens, when Start reads
+    // Stop.
+    void mnemonicsDoNotClash_data() { nothingIsCut_data(); }
+    void mnemonicsDoNotClash()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, kq);
+        LoadTranslations(QLocale(locale));
+        const BoxConfig c = boxConfig(kq ? BoxConfig::Model::KQ : BoxConfig::Model::Base);
+        WindowRig rig(&c);
+        TformMain &f = *rig.form;
+        QStringList clashes;
+        for (int page = 0; page < f.pgMain->count(); ++page) {
+            f.pgMain->setCurrentIndex(page);
+            QTest::qWait(20);
+            for (const QString &c : clashingMnemonics(&f))
+                clashes << QStringLiteral("page %1: %2").arg(page).arg(c);
+        }
+        f.pgMain->setCurrentWidget(f.triggerPage->parentWidget());
+        const QString start = f.triggerPage->btnTrigStart->text();
+        f.triggerPage->btnTrigStart->click();
+        QVERIFY(LinkHarness::waitFor([&] { return f.triggerPage->btnTrigStart->text() != start; }));
+        for (const QString &c : clashingMnemonics(&f))
+            clashes << QStringLiteral("listening: %1").arg(c);
+        f.triggerPage->btnTrigStart->click();
+        for (QDialog *d : f.findChildren<QDialog *>())
+            for (const QString &c : clashingMnemonics(d))
+                clashes << QStringLiteral("%1: %2").arg(d->objectName(), c);
+        for (QMenu *menu : f.findChildren<QMenu *>()) {
+            QMap<QString, QStringList> owners;
+            for (QAction *a : menu->actions()) {
+                const qsizetype amp = a->text().indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+                if (amp >= 0)
+                    owners[a->text().mid(amp + 1, 1).toLower()] << a->text();
+            }
+            for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+                if (it->size() > 1)
+                    clashes << QStringLiteral("menu %1: %2").arg(menu->title(), it->join(QStringLiteral(", ")));
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
     }
 };
 
