@@ -463,11 +463,11 @@ int TRun::info(const TArgs &a)
         line(Text::tr("Firmware"), v.firmware);
         line(Text::tr("Console"), console);
         line(Text::tr("Game mode"), gameMode);
-        line(Text::tr("MIDI OUT"), c.MidiOut() ? QStringLiteral("yes") : QStringLiteral("no"));
+        line(Text::tr("MIDI OUT"), c.MidiOut() ? Text::tr("yes") : Text::tr("no"));
         line(Text::tr("Maps"), Text::tr("%1 (active: Map %2)").arg(g.maps).arg(box->ActiveMap() + 1));
         line(Text::tr("Map layout"), Text::tr("%1 outputs x %2 notes").arg(g.outputs).arg(g.notesPerOutput));
         line(Text::tr("Switch note"), !v.hasSwitchNote         ? Text::tr("not supported")
-                                      : v.switchNote == NoNote ? QStringLiteral("none")
+                                      : v.switchNote == NoNote ? Text::tr("none")
                                                                : QString::number(v.switchNote));
         line(Text::tr("Note duration"), duration ? Text::tr("%1 ms").arg(*duration) : noReplyText);
         line(Text::tr("Velocity threshold"), !hasVelocity ? Text::tr("not on this model")
@@ -475,7 +475,7 @@ int TRun::info(const TArgs &a)
                                                           : noReplyText);
         line(Text::tr("Hi-hat threshold"), !hasHiHat                       ? Text::tr("not supported")
                                            : !hiHat                        ? noReplyText
-                                           : *hiHat == settings::kHiHatOff ? QStringLiteral("off")
+                                           : *hiHat == settings::kHiHatOff ? Text::tr("off")
                                                                            : QString::number(*hiHat));
     }
     out.flush();

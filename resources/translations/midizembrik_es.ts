@@ -401,7 +401,7 @@ duración de nota que los evitan, con la orden &apos;set&apos; que aplica cada u
     </message>
     <message>
         <source>%1 saved in %2</source>
-        <translation>%1 guardado(s) en %2</translation>
+        <translation>Guardado en %2: %1</translation>
     </message>
     <message>
         <source>store-map needs one FILE</source>
@@ -616,6 +616,22 @@ duración de nota que los evitan, con la orden &apos;set&apos; que aplica cada u
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>orden desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
     </message>
 </context>
 <context>

@@ -403,7 +403,7 @@ qui applique chacun.
     </message>
     <message>
         <source>%1 saved in %2</source>
-        <translation>%1 enregistrée(s) dans %2</translation>
+        <translation>Enregistré dans %2 : %1</translation>
     </message>
     <message>
         <source>store-map needs one FILE</source>
@@ -618,6 +618,22 @@ qui applique chacun.
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>commande inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
     </message>
 </context>
 <context>

@@ -400,7 +400,7 @@ da nota que resolvem isso, com o comando &apos;set&apos; que aplica cada um.
     </message>
     <message>
         <source>%1 saved in %2</source>
-        <translation>%1 salvo(s) em %2</translation>
+        <translation>Salvo em %2: %1</translation>
     </message>
     <message>
         <source>store-map needs one FILE</source>
@@ -615,6 +615,22 @@ da nota que resolvem isso, com o comando &apos;set&apos; que aplica cada um.
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>comando desconhecido &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desligado</translation>
     </message>
 </context>
 <context>
