@@ -4,6 +4,7 @@
 #include "shell/Controls.h"
 #include "shell/WindowFonts.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,7 +13,16 @@
 #include <QStyle>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(AboutDlg)
+};
+} // namespace
 
 QString ProgramFileVersion()
 {
@@ -29,7 +39,7 @@ QString ProgramFileVersion()
 TformAbout::TformAbout(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("formAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(Text::tr("About"));
     setFixedSize(312, 203);
     setFont(DialogFont());
     QPalette pal = palette();
@@ -57,18 +67,24 @@ TformAbout::TformAbout(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowT
     imgLogo->setToolTip(kMakerAddress);
     connect(imgLogo, &TImage::Clicked, this, [] { QDesktopServices::openUrl(QUrl(kMakerAddress)); });
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(Text::tr("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(234, 128, 66, 26);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
-    lblNotice = new QLabel(QStringLiteral("Made for drummers by the MIDI Zembrik makers."), this);
+    lblNotice = new QLabel(Text::tr("Made for drummers by the MIDI Zembrik makers."), this);
     lblNotice->setObjectName(QStringLiteral("lblNotice"));
     lblNotice->setGeometry(12, 172, 288, 20);
+    // A longer translation takes more lines, and the dialog grows to hold them.
+    if (lblNotice->sizeHint().width() > lblNotice->width()) {
+        lblNotice->setWordWrap(true);
+        lblNotice->resize(lblNotice->width(), lblNotice->heightForWidth(lblNotice->width()));
+        setFixedSize(width(), std::max(height(), lblNotice->geometry().bottom() + 12));
+    }
 
     labelTitle->setText(kApplicationTitle);
-    labelVersion->setText(QStringLiteral("Version: ") + ProgramFileVersion());
+    labelVersion->setText(Text::tr("Version: ") + ProgramFileVersion());
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));

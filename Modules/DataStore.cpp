@@ -1,5 +1,6 @@
 #include "Modules/DataStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,13 @@
 #include <QStandardPaths>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(DataStore)
+};
+} // namespace
 
 bool TDataStore::MoveToTrash(const QString &path, QString *where)
 {
@@ -36,7 +44,7 @@ TDataStore::TDataStore(const QString &rootName, const QString &fileName)
         if (e.refused()) {
             // Not ours to touch: neither set aside nor overwritten.
             refused_ = e.message();
-            recovery_ = QStringLiteral("%1. It has not been read and will not be overwritten.").arg(refused_);
+            recovery_ = Text::tr("%1. It has not been read and will not be overwritten.").arg(refused_);
             writable_ = false;
         } else {
             setAside(fileName, e.message());
@@ -60,14 +68,14 @@ void TDataStore::setAside(const QString &path, const QString &reason)
         backup = path + QStringLiteral(".unreadable-%1").arg(n);
     if (QFile::rename(path, backup)) {
         setAside_ = backup;
-        recovery_ = QStringLiteral("The file %1 could not be read (%2) and could not be moved to the trash. "
-                                   "It has been kept as %3.")
+        recovery_ = Text::tr("The file %1 could not be read (%2) and could not be moved to the trash. "
+                             "It has been kept as %3.")
                         .arg(path, reason, backup);
         return;
     }
     writable_ = false;
-    recovery_ = QStringLiteral("The file %1 could not be read (%2) and could not be set aside; "
-                               "it will not be overwritten.")
+    recovery_ = Text::tr("The file %1 could not be read (%2) and could not be set aside; "
+                         "it will not be overwritten.")
                     .arg(path, reason);
 }
 

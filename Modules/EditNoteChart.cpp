@@ -6,6 +6,7 @@
 #include "shell/WindowFonts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +15,16 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(EditNoteChart)
+};
+} // namespace
 
 // The grid's cell editor: a line edit whose keys go through the grid's rules
 // first, and whose key is checked before it is stored.
@@ -69,7 +79,7 @@ private:
 TValueListEditor::TValueListEditor(QWidget *parent) : QTableWidget(parent)
 {
     setColumnCount(2);
-    setHorizontalHeaderLabels({QStringLiteral("MIDI Note"), QStringLiteral("Description")});
+    setHorizontalHeaderLabels({Text::tr("MIDI Note"), Text::tr("Description")});
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(18);
     horizontalHeader()->setHighlightSections(false);
@@ -228,17 +238,19 @@ void TValueListEditor::currentChanged(const QModelIndex &current, const QModelIn
 TformEditNoteChart::TformEditNoteChart(IPrompter &prompter, QWidget *parent) : QDialog(parent), prompter_(prompter)
 {
     setObjectName(QStringLiteral("formEditNoteChart"));
-    setWindowTitle(QStringLiteral("Custom Note Chart"));
+    setWindowTitle(Text::tr("Custom Note Chart"));
     // No caption buttons: OK or Cancel closes it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(WindowFont());
     setFixedSize(252, 487);
 
-    lblTitle = new QLabel(QStringLiteral("Title:"), this);
-    lblTitle->setGeometry(12, 11, 30, 15);
+    lblTitle = new QLabel(Text::tr("Title:"), this);
+    // The field starts after the caption, however long its translation.
+    lblTitle->setGeometry(12, 11, std::max(30, lblTitle->sizeHint().width()), 15);
     editTitle = new QLineEdit(this);
     editTitle->setObjectName(QStringLiteral("editTitle"));
-    editTitle->setGeometry(43, 8, 201, 21);
+    const int fieldLeft = std::max(43, lblTitle->geometry().right() + 2);
+    editTitle->setGeometry(fieldLeft, 8, 244 - fieldLeft, 21);
     editTitle->setMaxLength(kMaxChartTextLength);
 
     vlistChart = new TValueListEditor(this);
@@ -252,17 +264,17 @@ TformEditNoteChart::TformEditNoteChart(IPrompter &prompter, QWidget *parent) : Q
     JvHTListBox1->setSelectionMode(QAbstractItemView::NoSelection);
     JvHTListBox1->setFocusPolicy(Qt::NoFocus);
     JvHTListBox1->setGeometry(12, 383, 227, 68);
-    SetChartItems(JvHTListBox1, {QStringLiteral("Press <B>Insert</B> to insert a new entry."),
-                                 QStringLiteral("Erase all data on a Row to delete it."),
-                                 QStringLiteral("Press <B>Down Arrow</B> on the last row<br>"),
-                                 QStringLiteral("to add a new entry.")});
+    SetChartItems(JvHTListBox1,
+                  {Text::tr("Press <B>Insert</B> to insert a new entry."),
+                   Text::tr("Erase all data on a Row to delete it."),
+                   Text::tr("Press <B>Down Arrow</B> on the last row<br>"), Text::tr("to add a new entry.")});
 
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(Text::tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setGeometry(12, 456, 75, 25);
     btnCancel->setAutoDefault(false);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk = new QPushButton(Text::tr("OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setGeometry(96, 456, 75, 25);
     btnOk->setDefault(true);
@@ -296,7 +308,7 @@ void TformEditNoteChart::accept()
         return;
     }
     if (Table().rows.size() > kMaxChartEntries) {
-        prompter_.Error(QStringLiteral("A chart holds at most %1 entries; this one has %2.")
+        prompter_.Error(Text::tr("A chart holds at most %1 entries; this one has %2.")
                             .arg(kMaxChartEntries)
                             .arg(Table().rows.size()));
         return;

@@ -1,5 +1,6 @@
 #include "Modules/GeneralLib.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -14,6 +15,13 @@
 
 namespace zembrik {
 
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(GeneralLib)
+};
+} // namespace
+
 bool SaveFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error)
 {
     auto fail = [&](const QString &why) {
@@ -23,7 +31,7 @@ bool SaveFileAtomically(const QString &fileName, const QByteArray &bytes, QStrin
     };
     const QFileInfo info(fileName);
     if (!QDir().mkpath(info.absolutePath()))
-        return fail(QStringLiteral("The folder %1 cannot be created.").arg(info.absolutePath()));
+        return fail(Text::tr("The folder %1 cannot be created.").arg(info.absolutePath()));
     QSaveFile file(fileName);
     // Unbuffered: a buffered write reports success and a full disk then
     // goes unnoticed until commit(), which on Qt 6.4 can still rename the
@@ -45,7 +53,7 @@ QString FileSizeText(qint64 bytes)
     // Binary units, as file managers show them: 1 MB is 1024 x 1024 bytes.
     constexpr double kB = 1024, MB = kB * 1024, GB = MB * 1024;
     if (bytes < 1024)
-        return QStringLiteral("%1 bytes").arg(bytes);
+        return Text::tr("%1 bytes").arg(bytes);
     auto text = [](double v, const char *unit) {
         return QStringLiteral("%1 %2").arg(v, 0, 'f', v < 100 ? 1 : 0).arg(QLatin1String(unit));
     };
@@ -80,11 +88,11 @@ TReadRefusal ReadRegularFile(const QString &fileName, qint64 maxBytes, QByteArra
     if (::fstat(fd, &st) != 0)
         return refuse(TReadRefusal::Unreadable, QString::fromLocal8Bit(std::strerror(errno)));
     if (S_ISDIR(st.st_mode))
-        return refuse(TReadRefusal::NotRegular, QStringLiteral("is a folder, not a file"));
+        return refuse(TReadRefusal::NotRegular, Text::tr("is a folder, not a file"));
     if (!S_ISREG(st.st_mode))
-        return refuse(TReadRefusal::NotRegular, QStringLiteral("is not a regular file (a pipe, a device or a socket)"));
+        return refuse(TReadRefusal::NotRegular, Text::tr("is not a regular file (a pipe, a device or a socket)"));
     auto tooLarge = [&](qint64 size) {
-        return refuse(TReadRefusal::TooLarge, QStringLiteral("the file is %1, larger than the %2 this program reads")
+        return refuse(TReadRefusal::TooLarge, Text::tr("the file is %1, larger than the %2 this program reads")
                                                   .arg(FileSizeText(size), FileSizeText(maxBytes)));
     };
     if (st.st_size > maxBytes)

@@ -45,7 +45,7 @@ const QColor kConnectedGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
 const QColor kSilver(192, 192, 192);
 
-const QString kRemovedText = QStringLiteral("MIDI Zembrik removed without saving map!");
+const char *const kRemovedText = QT_TRANSLATE_NOOP("zembrik::TformMain", "MIDI Zembrik removed without saving map!");
 } // namespace
 
 // --- Creation, showing, closing ---------------------------------------------------
@@ -57,7 +57,7 @@ TformMain::TformMain(IHidPlatform *platform, IPrompter &prompter, QWidget *paren
     setObjectName(QStringLiteral("formMain"));
     connect(&mapSession_.Transfer(), &TMapTransfer::Status, this, &TformMain::ShowStatus);
     connect(&mapSession_.Transfer(), &TMapTransfer::Progress, this, [this](int done, int total) {
-        sbarBottom->setText(QStringLiteral("%1 (%2 of %3 entries)").arg(statusText_).arg(done).arg(total));
+        sbarBottom->setText(tr("%1 (%2 of %3 entries)").arg(statusText_).arg(done).arg(total));
     });
     connect(&mapSession_, &TMapSession::Status, this, &TformMain::ShowStatus);
     connect(&mapSession_, &TMapSession::TransferRunning, this, &TformMain::transferRunning);
@@ -163,7 +163,7 @@ void TformMain::closeEvent(QCloseEvent *e)
     }
     if (mapSession_.Running()) {
         // The transfer is using the window; it ends within a few seconds.
-        prompter_.Information(QStringLiteral("A map transfer is running. Please wait until it is complete."));
+        prompter_.Information(tr("A map transfer is running. Please wait until it is complete."));
         e->ignore();
         return;
     }
@@ -256,7 +256,7 @@ void TformMain::ShowGameMode(const QString &text)
 
 void TformMain::ShowConnectionState(bool connected)
 {
-    lblConnected->setText(connected ? QStringLiteral(" CONNECTED") : QStringLiteral(" NOT CONNECTED"));
+    lblConnected->setText(connected ? tr(" CONNECTED") : tr(" NOT CONNECTED"));
     lblConnected->setStyleSheet(build::textColour(lblConnected, connected ? kConnectedGreen : kRed, true));
     lblHelp->setStyleSheet(build::textColour(lblHelp, connected ? kSilver : kRed));
     mapPage->btnUpload->setEnabled(connected && !mapSession_.Running());
@@ -271,7 +271,7 @@ void TformMain::ShowConnectionState(bool connected)
 
 void TformMain::ShowAccessError(const QString &error)
 {
-    ShowStatus(QStringLiteral("MIDI Zembrik cannot be opened (%1). Install the udev rule; see the README.").arg(error));
+    ShowStatus(tr("MIDI Zembrik cannot be opened (%1). Install the udev rule; see the README.").arg(error));
     // Once per cause, not on every device change.
     if (error == lastAccessError_)
         return;
@@ -291,13 +291,13 @@ void TformMain::ShowBoxInUse(const QString &holder)
     }
     const QString text = BoxInUseText(holder);
     lblHelp->setText(text.toHtmlEscaped() +
-                     QStringLiteral("<br>Close that program or let it finish:<br>the box is greeted when it is free."));
+                     tr("<br>Close that program or let it finish:<br>the box is greeted when it is free."));
     ShowStatus(text);
 }
 
 void TformMain::WarnRemoval()
 {
-    prompter_.Information(kRemovedText);
+    prompter_.Information(tr(kRemovedText));
 }
 
 void TformMain::SetViewMenuVisible(bool visible)
@@ -468,12 +468,13 @@ void TformMain::timerDiagnosticsTimer()
 }
 
 namespace {
-const QString kRecallQuestion = QStringLiteral("Recalling a note map will overwrite the changes you've made.\r\n"
-                                               "Are you sure you want to do this?");
+const char *const kRecallQuestion =
+    QT_TRANSLATE_NOOP("zembrik::TformMain", "Recalling a note map will overwrite the changes you've made.\r\n"
+                                            "Are you sure you want to do this?");
 // Saved names end in ".MAP"; on Linux names are case-sensitive, so the open
 // dialog lists both spellings.
-const QString kOpenFilter = QStringLiteral("MIDI Zembrik Map|*.map;*.MAP");
-const QString kSaveFilter = QStringLiteral("MIDI Zembrik Map|*.MAP");
+const char *const kOpenFilter = QT_TRANSLATE_NOOP("zembrik::TformMain", "MIDI Zembrik Map|*.map;*.MAP");
+const char *const kSaveFilter = QT_TRANSLATE_NOOP("zembrik::TformMain", "MIDI Zembrik Map|*.MAP");
 const QString kMapSuffix = QStringLiteral(".MAP");
 } // namespace
 
@@ -484,7 +485,7 @@ const QString kMapSuffix = QStringLiteral(".MAP");
 // Recalling over changes asks first.
 bool TformMain::mayOverwriteChanges()
 {
-    return !(MapStatus() & msModified) || prompter_.Confirm(kRecallQuestion, IPrompter::Buttons::YesNo);
+    return !(MapStatus() & msModified) || prompter_.Confirm(tr(kRecallQuestion), IPrompter::Buttons::YesNo);
 }
 
 // What could change the maps or end the window waits for a running transfer.
@@ -526,13 +527,13 @@ void TformMain::btnSaveClick()
 {
     if (mapSession_.Running())
         return;
-    const QString name = prompter_.SaveFileName(kSaveFilter, kMapSuffix);
+    const QString name = prompter_.SaveFileName(tr(kSaveFilter), kMapSuffix);
     if (name.isEmpty())
         return;
     if (const TMapFileResult result = mapSession_.SaveToFile(name); !result.ok) {
-        ShowStatus(QStringLiteral("The map was not saved."));
-        prompter_.Error(QStringLiteral("The map could not be saved in %1:\n%2\n\nAn existing file of that name is "
-                                       "unchanged.")
+        ShowStatus(tr("The map was not saved."));
+        prompter_.Error(tr("The map could not be saved in %1:\n%2\n\nAn existing file of that name is "
+                           "unchanged.")
                             .arg(name, result.error));
     }
 }
@@ -540,7 +541,7 @@ void TformMain::btnSaveClick()
 void TformMain::btnRecallClick()
 {
     if (!mapSession_.Running() && mayOverwriteChanges())
-        RecallMapFile(prompter_.OpenFileName(kOpenFilter, kMapSuffix));
+        RecallMapFile(prompter_.OpenFileName(tr(kOpenFilter), kMapSuffix));
 }
 
 // A backup is recalled as any map file is.
@@ -556,9 +557,8 @@ void TformMain::RecallMapFile(const QString &name)
         return;
     const TMapFileResult result = mapSession_.RecallFile(name);
     if (!result.ok) {
-        ShowStatus(QStringLiteral("The map file was not read."));
-        prompter_.Error(
-            QStringLiteral("The map file cannot be read:\n%1\n\nYour maps are unchanged.").arg(result.error));
+        ShowStatus(tr("The map file was not read."));
+        prompter_.Error(tr("The map file cannot be read:\n%1\n\nYour maps are unchanged.").arg(result.error));
     } else if (!result.recovery.isEmpty()) {
         prompter_.Information(result.recovery);
     }

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +16,13 @@
 #include <limits>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ValueEditFrame)
+};
+} // namespace
 
 using namespace valueedit;
 
@@ -38,7 +46,7 @@ void nameForScreenReaders(QWidget *editor, QWidget *field, QWidget *slider, QStr
     caption = caption.trimmed();
     editor->setAccessibleName(caption);
     field->setAccessibleName(caption);
-    slider->setAccessibleName(caption + QStringLiteral(" slider"));
+    slider->setAccessibleName(Text::tr("%1 slider").arg(caption));
 }
 // The slider as assistive technology sees it: a slider whose value is its
 // position.  Setting the value, or the increase and decrease actions, move

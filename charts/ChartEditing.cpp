@@ -3,9 +3,17 @@
 #include "Modules/GeneralLib.h"
 #include "charts/NoteCharts.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ChartEditing)
+};
+} // namespace
 
 namespace {
 
@@ -30,7 +38,7 @@ int keyNumber(const QString &key)
 
 QString repeatedKeyText(const QString &key)
 {
-    return QStringLiteral("A key with the name of \"%1\" already exists").arg(key);
+    return Text::tr("A key with the name of \"%1\" already exists").arg(key);
 }
 
 } // namespace
@@ -64,7 +72,7 @@ QStringList TableToChart(const TChartTable &table)
 QString KeyRefusal(const QList<TChartRow> &rows, int row, const QString &key)
 {
     if (key.contains(QLatin1Char('=')))
-        return QStringLiteral("Key may not contain equals sign (\"=\")");
+        return Text::tr("Key may not contain equals sign (\"=\")");
     if (key.isEmpty())
         return {};
     for (qsizetype i = 0; i < rows.size(); ++i)

@@ -8,12 +8,20 @@
 #include "shell/WidgetBuild.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ChartPanel)
+};
+} // namespace
 
 using namespace build;
 
@@ -32,25 +40,28 @@ TChartPanel::TChartPanel(TMapPage &mapPage) : QWidget(&mapPage), mapPage_(mapPag
     setGeometry(486, 4, 192, 368);
     pageNoteCharts = named(new TPageControl(this), "pageNoteCharts");
     pageNoteCharts->setGeometry(0, 0, 192, 368);
-    pageNoteCharts->setAccessibleName(QStringLiteral("Note charts"));
+    pageNoteCharts->setAccessibleName(Text::tr("Note charts"));
     const char *pages[7][3] = {
-        {"tabDrum0", "Generic Drums", "listNotes0"}, {"tabDrum1", "Yamaha DTXplorer", "listNotes1"},
-        {"tabDrum2", "Yamaha DD65", "listNotes2"},   {"tabDrum3", "Roland TD-6", "listNotes3"},
-        {"tabDrum5", "Roland HD-1", "JvHTListBox1"}, {"tabTD20", "Roland TD-20", "listNotesTD20"},
-        {"tabDrum4", "Custom", "listNotes4"},
+        {"tabDrum0", QT_TRANSLATE_NOOP("ChartPanel", "Generic Drums"), "listNotes0"},
+        {"tabDrum1", "Yamaha DTXplorer", "listNotes1"},
+        {"tabDrum2", "Yamaha DD65", "listNotes2"},
+        {"tabDrum3", "Roland TD-6", "listNotes3"},
+        {"tabDrum5", "Roland HD-1", "JvHTListBox1"},
+        {"tabTD20", "Roland TD-20", "listNotesTD20"},
+        {"tabDrum4", QT_TRANSLATE_NOOP("ChartPanel", "Custom"), "listNotes4"},
     };
     for (int i = 0; i < 7; ++i) {
-        QWidget *page = pageNoteCharts->AddPage(QLatin1String(pages[i][0]), QLatin1String(pages[i][1]));
+        QWidget *page = pageNoteCharts->AddPage(QLatin1String(pages[i][0]), Text::tr(pages[i][1]));
         auto *list = named(new QListWidget(page), pages[i][2]);
         list->setFrameShape(QFrame::NoFrame);
-        list->setAccessibleName(QLatin1String(pages[i][1]));
+        list->setAccessibleName(Text::tr(pages[i][1]));
         chartLists[i] = list;
     }
     const QRect r = pageNoteCharts->PageRect();
     const int customHeight = std::min(317, r.height() - 30); // room for "Edit.."
     for (int i = 0; i < 7; ++i)
         chartLists[i]->setGeometry(0, 0, r.width(), i == 6 ? customHeight : r.height());
-    btnEditNoteChart = button(pageNoteCharts->Page(6), QStringLiteral("Edit.."),
+    btnEditNoteChart = button(pageNoteCharts->Page(6), Text::tr("Edit.."),
                               QRect(r.width() / 2 - 40, customHeight + 3, 80, 24), "btnEditNoteChart");
 
     // The lists are filled by the chart tables.
@@ -105,7 +116,7 @@ void TChartPanel::editNote10DragDrop(QLineEdit *cell, QObject *source)
     if (note == -1)
         return;
     // An edit like any typed one: Undo takes it back.
-    TEditorStep step(mapPage_.Editor(), QStringLiteral("Enter Note"));
+    TEditorStep step(mapPage_.Editor(), Text::tr("Enter Note"));
     mapPage_.SetCell(qobject_cast<TNoteCell *>(cell), note);
 }
 

@@ -8,6 +8,7 @@
 #include "device/HidrawPlatform.h"
 #include "device/JvHid.h"
 #include "device/NullConnectionView.h"
+#include "i18n/Translations.h"
 #include "maps/MapBackups.h"
 #include "maps/MapEditor.h"
 #include "maps/MapFile.h"
@@ -43,91 +44,98 @@
 namespace zembrik::cli {
 
 namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
+} // namespace
+
+namespace {
 
 const QString kProgram = QStringLiteral("midizembrik-cli");
 // The map flows do nothing without a box: one that went between two of
 // them is an error, not a success.
-const QString kRemovedText = QStringLiteral("the MIDI Zembrik was removed");
+const char *const kRemovedText = QT_TRANSLATE_NOOP("Cli", "the MIDI Zembrik was removed");
 
 // --- Help and argument parsing ---------------------------------------------------------
 
-const QString kGeneralHelp =
-    QStringLiteral("Usage: midizembrik-cli COMMAND [ARGUMENTS]\n"
-                   "\n"
-                   "Configures a MIDI Zembrik from the command line.\n"
-                   "\n"
-                   "Commands:\n"
-                   "  info [--json]       model, firmware, console, game mode, maps and settings\n"
-                   "  get-map FILE        read every map from the box into a map file\n"
-                   "  store-map FILE      store the maps of a map file on the box\n"
-                   "  set SETTING VALUE   change one setting of the box\n"
-                   "  log [--csv]         print the MIDI messages reaching the box until Ctrl+C\n"
-                   "  check [--seconds N] find cross-talk, double triggers and hi-hat chatter while\n"
-                   "                      you play, and propose settings that cure them\n"
-                   "\n"
-                   "Run 'midizembrik-cli COMMAND --help' for a command's arguments.\n"
-                   "Exit status: 0 done, 1 device or file error, 2 usage error.\n");
+const char *const kGeneralHelp =
+    QT_TRANSLATE_NOOP("Cli", "Usage: midizembrik-cli COMMAND [ARGUMENTS]\n"
+                             "\n"
+                             "Configures a MIDI Zembrik from the command line.\n"
+                             "\n"
+                             "Commands:\n"
+                             "  info [--json]       model, firmware, console, game mode, maps and settings\n"
+                             "  get-map FILE        read every map from the box into a map file\n"
+                             "  store-map FILE      store the maps of a map file on the box\n"
+                             "  set SETTING VALUE   change one setting of the box\n"
+                             "  log [--csv]         print the MIDI messages reaching the box until Ctrl+C\n"
+                             "  check [--seconds N] find cross-talk, double triggers and hi-hat chatter while\n"
+                             "                      you play, and propose settings that cure them\n"
+                             "\n"
+                             "Run 'midizembrik-cli COMMAND --help' for a command's arguments.\n"
+                             "Exit status: 0 done, 1 device or file error, 2 usage error.\n");
 
-const QMap<QString, QString> kCommandHelp{
+const QMap<QString, const char *> kCommandHelp{
     {QStringLiteral("info"),
-     QStringLiteral("Usage: midizembrik-cli info [--json]\n"
-                    "\n"
-                    "Shows the box's model, firmware version, console, game mode, MIDI OUT socket,\n"
-                    "map count and layout, switch note, note duration, velocity threshold\n"
-                    "(MIDI Zembrik KQ) and hi-hat pedal threshold (where the firmware has it).\n"
-                    "\n"
-                    "  --json   one JSON object; a setting the box does not have is left out,\n"
-                    "           'none' and 'off' are null\n")},
+     QT_TRANSLATE_NOOP("Cli", "Usage: midizembrik-cli info [--json]\n"
+                              "\n"
+                              "Shows the box's model, firmware version, console, game mode, MIDI OUT socket,\n"
+                              "map count and layout, switch note, note duration, velocity threshold\n"
+                              "(MIDI Zembrik KQ) and hi-hat pedal threshold (where the firmware has it).\n"
+                              "\n"
+                              "  --json   one JSON object; a setting the box does not have is left out,\n"
+                              "           'none' and 'off' are null\n")},
     {QStringLiteral("get-map"),
-     QStringLiteral("Usage: midizembrik-cli get-map FILE\n"
-                    "\n"
-                    "Reads every map from the box and writes them to FILE as a MIDI Zembrik map\n"
-                    "file (\".map\" is added to a name without extension).  An existing file is\n"
-                    "replaced only once the new one is complete.\n")},
+     QT_TRANSLATE_NOOP("Cli", "Usage: midizembrik-cli get-map FILE\n"
+                              "\n"
+                              "Reads every map from the box and writes them to FILE as a MIDI Zembrik map\n"
+                              "file (\".map\" is added to a name without extension).  An existing file is\n"
+                              "replaced only once the new one is complete.\n")},
     {QStringLiteral("store-map"),
-     QStringLiteral("Usage: midizembrik-cli store-map FILE\n"
-                    "\n"
-                    "Reads the map file FILE and stores its maps on the box, as the window's\n"
-                    "\"Get Map from File...\" and \"Store Map on MIDI Zembrik\" do: in the box's\n"
-                    "active map each output's notes are moved to its first slots, the other map\n"
-                    "is sent as the file holds it.  A file of the older single-map layout fills\n"
-                    "the active map; the box's other map is left alone.  A file holding a value\n"
-                    "that is no MIDI note (0 to 127) is refused and nothing is stored.  What the\n"
-                    "box held is kept as a backup first.  The box's active map is the same\n"
-                    "afterwards, also when the transfer fails.\n")},
+     QT_TRANSLATE_NOOP("Cli", "Usage: midizembrik-cli store-map FILE\n"
+                              "\n"
+                              "Reads the map file FILE and stores its maps on the box, as the window's\n"
+                              "\"Get Map from File...\" and \"Store Map on MIDI Zembrik\" do: in the box's\n"
+                              "active map each output's notes are moved to its first slots, the other map\n"
+                              "is sent as the file holds it.  A file of the older single-map layout fills\n"
+                              "the active map; the box's other map is left alone.  A file holding a value\n"
+                              "that is no MIDI note (0 to 127) is refused and nothing is stored.  What the\n"
+                              "box held is kept as a backup first.  The box's active map is the same\n"
+                              "afterwards, also when the transfer fails.\n")},
     {QStringLiteral("set"),
-     QStringLiteral("Usage: midizembrik-cli set SETTING VALUE\n"
-                    "\n"
-                    "  duration MS                        MIDI note duration, 10 to 120 ms, in steps of 10\n"
-                    "  velocity N                         velocity threshold, 0 to 127 (MIDI Zembrik KQ)\n"
-                    "  hihat N|off                        hi-hat pedal threshold, 0 to 127, or off\n"
-                    "  switch-note N|none                 the note that switches maps, 0 to 127, or none\n"
-                    "  game-mode rock-band|guitar-hero    the game the box plays\n"
-                    "  active-map 1|2                     the map the box uses\n"
-                    "\n"
-                    "A setting the box's model or firmware does not have is an error.\n")},
+     QT_TRANSLATE_NOOP("Cli", "Usage: midizembrik-cli set SETTING VALUE\n"
+                              "\n"
+                              "  duration MS                        MIDI note duration, 10 to 120 ms, in steps of 10\n"
+                              "  velocity N                         velocity threshold, 0 to 127 (MIDI Zembrik KQ)\n"
+                              "  hihat N|off                        hi-hat pedal threshold, 0 to 127, or off\n"
+                              "  switch-note N|none                 the note that switches maps, 0 to 127, or none\n"
+                              "  game-mode rock-band|guitar-hero    the game the box plays\n"
+                              "  active-map 1|2                     the map the box uses\n"
+                              "\n"
+                              "A setting the box's model or firmware does not have is an error.\n")},
     {QStringLiteral("log"),
-     QStringLiteral("Usage: midizembrik-cli log [--csv] [--show-note-off] [--count N]\n"
-                    "\n"
-                    "Switches the box's MIDI logging on and prints each MIDI event as it arrives,\n"
-                    "in the columns Interval (ms), Event, Note and Velocity.  Ctrl+C, or the\n"
-                    "reader of the output going away, switches logging off and ends.\n"
-                    "\n"
-                    "  --csv             comma-separated lines, as the window's log files\n"
-                    "  --show-note-off   log Note OFF events too (ignored by default)\n"
-                    "  --count N         end after N events\n")},
+     QT_TRANSLATE_NOOP("Cli", "Usage: midizembrik-cli log [--csv] [--show-note-off] [--count N]\n"
+                              "\n"
+                              "Switches the box's MIDI logging on and prints each MIDI event as it arrives,\n"
+                              "in the columns Interval (ms), Event, Note and Velocity.  Ctrl+C, or the\n"
+                              "reader of the output going away, switches logging off and ends.\n"
+                              "\n"
+                              "  --csv             comma-separated lines, as the window's log files\n"
+                              "  --show-note-off   log Note OFF events too (ignored by default)\n"
+                              "  --count N         end after N events\n")},
     {QStringLiteral("check"),
-     QStringLiteral("Usage: midizembrik-cli check [--seconds N] [--json]\n"
-                    "\n"
-                    "Switches the box's MIDI logging on for N seconds (30 by default; Ctrl+C ends\n"
-                    "sooner) while you play each pad a few times, then names what the kit sent\n"
-                    "that you did not play, worst first: cross-talk (a soft note from a\n"
-                    "neighbouring pad), double triggers (one hit sent twice) and hi-hat pedal\n"
-                    "chatter.  It proposes the velocity threshold (MIDI Zembrik KQ) and note\n"
-                    "duration that would cure them, with the 'set' command that applies each.\n"
-                    "\n"
-                    "  --seconds N   how long to listen, 1 to 3600\n"
-                    "  --json        one JSON object: findings and proposals\n")},
+     QT_TRANSLATE_NOOP("Cli", "Usage: midizembrik-cli check [--seconds N] [--json]\n"
+                              "\n"
+                              "Switches the box's MIDI logging on for N seconds (30 by default; Ctrl+C ends\n"
+                              "sooner) while you play each pad a few times, then names what the kit sent\n"
+                              "that you did not play, worst first: cross-talk (a soft note from a\n"
+                              "neighbouring pad), double triggers (one hit sent twice) and hi-hat pedal\n"
+                              "chatter.  It proposes the velocity threshold (MIDI Zembrik KQ) and note\n"
+                              "duration that would cure them, with the 'set' command that applies each.\n"
+                              "\n"
+                              "  --seconds N   how long to listen, 1 to 3600\n"
+                              "  --json        one JSON object: findings and proposals\n")},
 };
 
 struct TArgs {
@@ -153,12 +161,12 @@ TArgs parseArgs(const QStringList &args, const QStringList &flags, const QString
             a.options.insert(s, QString());
         } else if (valued.contains(s)) {
             if (i + 1 >= args.size()) {
-                a.error = QStringLiteral("%1 needs a value").arg(s);
+                a.error = Text::tr("%1 needs a value").arg(s);
                 return a;
             }
             a.options.insert(s, args[++i]);
         } else {
-            a.error = QStringLiteral("unknown option %1").arg(s);
+            a.error = Text::tr("unknown option %1").arg(s);
             return a;
         }
     }
@@ -192,6 +200,15 @@ int countNotes(const TNoteMaps &maps)
             for (int s = 0; s < MaxNotesPerOutput; ++s)
                 n += maps.At(m, o, s) != NoNote;
     return n;
+}
+
+// "2 maps of 8 outputs x 10 notes".
+QString layoutText(int maps, int outputs, int notesPerOutput)
+{
+    return (maps == 1 ? Text::tr("1 map of %1 outputs x %2 notes")
+                      : Text::tr("%n maps of %1 outputs x %2 notes", nullptr, maps))
+        .arg(outputs)
+        .arg(notesPerOutput);
 }
 
 // The map file dialogs' default extension.
@@ -234,7 +251,9 @@ public:
     int usage(const QString &command, const QString &message)
     {
         err << kProgram << ": " << message << "\n"
-            << "Try 'midizembrik-cli " << (command.isEmpty() ? QString() : command + QLatin1Char(' ')) << "--help'."
+            << Text::tr("Try '%1'.")
+                   .arg(QStringLiteral("midizembrik-cli ") +
+                        (command.isEmpty() ? QString() : command + QLatin1Char(' ')) + QStringLiteral("--help"))
             << Qt::endl;
         return kExitUsage;
     }
@@ -242,7 +261,7 @@ public:
     // Finds the box and waits for the connection routine to greet it.
     int connect();
     bool send(const TCommand &c, TCommandReply &reply) { return box->link.SendCommand(c, reply); }
-    int noReply(const QString &what) { return fail(QStringLiteral("no reply from the MIDI Zembrik (%1)").arg(what)); }
+    int noReply(const QString &what) { return fail(Text::tr("no reply from the MIDI Zembrik (%1)").arg(what)); }
 
     int info(const TArgs &a);
     int getMap(const TArgs &a);
@@ -301,14 +320,14 @@ int TRun::connect()
     if (box->connection.Connected())
         return kExitOk;
     if (!box->connection.Identity().holder.isEmpty())
-        return fail(BoxInUseText(box->connection.Identity().holder) +
-                    QStringLiteral(". Close that program or wait until it is done, then try again."));
+        return fail(Text::tr("%1. Close that program or wait until it is done, then try again.")
+                        .arg(BoxInUseText(box->connection.Identity().holder)));
     if (!box->connection.Identity().accessError.isEmpty())
         return fail(AccessErrorHelp(box->connection.Identity().accessError));
     if (TJvHidDevice *dev = box->link.CurrentDevice)
-        return fail(QStringLiteral("the MIDI Zembrik at %1 does not answer (no reply to the hello command)")
+        return fail(Text::tr("the MIDI Zembrik at %1 does not answer (no reply to the hello command)")
                         .arg(dev->PnPInfo().DevicePath));
-    return fail(QStringLiteral("No MIDI Zembrik found"));
+    return fail(Text::tr("No MIDI Zembrik found"));
 }
 
 // --- Progress ------------------------------------------------------------------------------
@@ -365,7 +384,7 @@ void TRun::endProgress()
 int TRun::info(const TArgs &a)
 {
     if (!a.positional.isEmpty())
-        return usage(QStringLiteral("info"), QStringLiteral("info takes no arguments"));
+        return usage(QStringLiteral("info"), Text::tr("info takes no arguments"));
     if (int rc = connect())
         return rc;
     const TConnection &c = box->connection;
@@ -374,19 +393,19 @@ int TRun::info(const TArgs &a)
     const bool versionRead = v.firmwareRead;
     QStringList missing;
     if (!versionRead)
-        missing << QStringLiteral("firmware version");
+        missing << Text::tr("firmware version");
     TSettingsEngine engine(SettingsBoxOf(box->link, c));
     const std::optional<int> duration = engine.Read(TSettingsEngine::Duration).value;
     if (!duration)
-        missing << QStringLiteral("note duration");
+        missing << Text::tr("note duration");
     const bool hasVelocity = settings::HasVelocityThreshold(c);
     const std::optional<int> velocity = engine.Read(TSettingsEngine::Velocity).value;
     if (hasVelocity && !velocity)
-        missing << QStringLiteral("velocity threshold");
+        missing << Text::tr("velocity threshold");
     const bool hasHiHat = settings::HasHiHatThreshold(c);
     const std::optional<int> hiHat = engine.Read(TSettingsEngine::HiHat).value;
     if (hasHiHat && !hiHat)
-        missing << QStringLiteral("hi-hat pedal threshold");
+        missing << Text::tr("hi-hat pedal threshold");
     const QString console = ConsoleNames.value(c.Console());
     const QString gameMode = GameModeNames.value(box->view.ViewGameMode());
 
@@ -416,26 +435,25 @@ int TRun::info(const TArgs &a)
         auto line = [this](const QString &name, const QString &value) {
             out << QStringLiteral("%1 %2").arg(name + QLatin1Char(':'), -20).arg(value) << '\n';
         };
-        const QString noReplyText = QStringLiteral("no reply");
-        line(QStringLiteral("Model"), ModelNames.value(c.Model()));
-        line(QStringLiteral("Firmware"), v.FirmwareText());
-        line(QStringLiteral("Console"), console);
-        line(QStringLiteral("Game mode"), gameMode);
-        line(QStringLiteral("MIDI OUT"), c.MidiOut() ? QStringLiteral("yes") : QStringLiteral("no"));
-        line(QStringLiteral("Maps"), QStringLiteral("%1 (active: Map %2)").arg(g.maps).arg(box->ActiveMap() + 1));
-        line(QStringLiteral("Map layout"),
-             QStringLiteral("%1 outputs x %2 notes").arg(g.outputs).arg(g.notesPerOutput));
-        line(QStringLiteral("Switch note"), !v.hasSwitchNote         ? QStringLiteral("not supported")
-                                            : v.switchNote == NoNote ? QStringLiteral("none")
-                                                                     : QString::number(v.switchNote));
-        line(QStringLiteral("Note duration"), duration ? QStringLiteral("%1 ms").arg(*duration) : noReplyText);
-        line(QStringLiteral("Velocity threshold"), !hasVelocity ? QStringLiteral("not on this model")
-                                                   : velocity   ? QString::number(*velocity)
-                                                                : noReplyText);
-        line(QStringLiteral("Hi-hat threshold"), !hasHiHat                       ? QStringLiteral("not supported")
-                                                 : !hiHat                        ? noReplyText
-                                                 : *hiHat == settings::kHiHatOff ? QStringLiteral("off")
-                                                                                 : QString::number(*hiHat));
+        const QString noReplyText = Text::tr("no reply");
+        line(Text::tr("Model"), ModelNames.value(c.Model()));
+        line(Text::tr("Firmware"), v.firmwareRead ? v.FirmwareText() : TConnection::tr("Error"));
+        line(Text::tr("Console"), console);
+        line(Text::tr("Game mode"), gameMode);
+        line(Text::tr("MIDI OUT"), c.MidiOut() ? Text::tr("yes") : Text::tr("no"));
+        line(Text::tr("Maps"), Text::tr("%1 (active: Map %2)").arg(g.maps).arg(box->ActiveMap() + 1));
+        line(Text::tr("Map layout"), Text::tr("%1 outputs x %2 notes").arg(g.outputs).arg(g.notesPerOutput));
+        line(Text::tr("Switch note"), !v.hasSwitchNote         ? Text::tr("not supported")
+                                      : v.switchNote == NoNote ? Text::tr("none")
+                                                               : QString::number(v.switchNote));
+        line(Text::tr("Note duration"), duration ? Text::tr("%1 ms").arg(*duration) : noReplyText);
+        line(Text::tr("Velocity threshold"), !hasVelocity ? Text::tr("not on this model")
+                                             : velocity   ? QString::number(*velocity)
+                                                          : noReplyText);
+        line(Text::tr("Hi-hat threshold"), !hasHiHat                       ? Text::tr("not supported")
+                                           : !hiHat                        ? noReplyText
+                                           : *hiHat == settings::kHiHatOff ? Text::tr("off")
+                                                                           : QString::number(*hiHat));
     }
     out.flush();
     if (!missing.isEmpty())
@@ -448,16 +466,16 @@ int TRun::info(const TArgs &a)
 int TRun::getMap(const TArgs &a)
 {
     if (a.positional.size() != 1)
-        return usage(QStringLiteral("get-map"), QStringLiteral("get-map needs one FILE"));
+        return usage(QStringLiteral("get-map"), Text::tr("get-map needs one FILE"));
     const QString file = mapFileName(a.positional.first());
     if (QFileInfo(file).isDir())
-        return fail(QStringLiteral("%1: is a folder").arg(file));
+        return fail(Text::tr("%1: is a folder").arg(file));
     if (int rc = connect())
         return rc;
     openMaps();
     TMapFileResult kept;
     if (!box->connection.Connected())
-        return fail(kRemovedText);
+        return fail(Text::tr(kRemovedText));
     try {
         kept = maps->GetFromBox();
     } catch (const ETransferError &e) {
@@ -465,16 +483,13 @@ int TRun::getMap(const TArgs &a)
     }
     endProgress();
     if (!kept.ok)
-        err << kProgram << ": warning: " << kept.error << Qt::endl;
+        err << kProgram << ": " << Text::tr("warning: %1").arg(kept.error) << Qt::endl;
     // Saved as the box holds them: nothing is compacted on the way.
     const TMapFileResult saved = SaveMapFile(file, editor->NoteMaps, editor->Layout());
     if (!saved.ok)
-        return fail(QStringLiteral("%1: the map could not be saved: %2").arg(file, saved.error));
-    out << QStringLiteral("%1 %2 of %3 outputs x %4 notes saved in %5")
-               .arg(editor->MapCount())
-               .arg(editor->MapCount() == 1 ? QStringLiteral("map") : QStringLiteral("maps"))
-               .arg(editor->OutputCount())
-               .arg(editor->NotesPerOutput())
+        return fail(Text::tr("%1: the map could not be saved: %2").arg(file, saved.error));
+    out << Text::tr("%1 saved in %2")
+               .arg(layoutText(editor->MapCount(), editor->OutputCount(), editor->NotesPerOutput()))
                .arg(file)
         << Qt::endl;
     return kExitOk;
@@ -483,7 +498,7 @@ int TRun::getMap(const TArgs &a)
 int TRun::storeMap(const TArgs &a)
 {
     if (a.positional.size() != 1)
-        return usage(QStringLiteral("store-map"), QStringLiteral("store-map needs one FILE"));
+        return usage(QStringLiteral("store-map"), Text::tr("store-map needs one FILE"));
     const QString file = mapFileName(a.positional.first());
     // The file is checked before anything goes to the box: a file that
     // cannot be read, holds no map or holds a value the box cannot hold
@@ -495,18 +510,18 @@ int TRun::storeMap(const TArgs &a)
     case TReadRefusal::None:
         break;
     case TReadRefusal::Missing:
-        return fail(QStringLiteral("%1: no such file").arg(file));
+        return fail(Text::tr("%1: no such file").arg(file));
     default:
         return fail(why);
     }
     if (const QString problem = MapDocumentProblem(bytes); !problem.isEmpty())
-        return fail(QStringLiteral("%1: %2; nothing was stored").arg(file, problem));
+        return fail(Text::tr("%1: %2; nothing was stored").arg(file, problem));
     // Reading a map file through the store writes it back; the user's file
     // is only read, so a private copy of what was checked is loaded.
     QTemporaryDir scratch;
     const QString copy = scratch.filePath(QStringLiteral("load.map"));
     if (!scratch.isValid() || !SaveFileAtomically(copy, bytes))
-        return fail(QStringLiteral("%1: cannot be read").arg(file));
+        return fail(Text::tr("%1: cannot be read").arg(file));
     if (int rc = connect())
         return rc;
     openMaps();
@@ -516,7 +531,7 @@ int TRun::storeMap(const TArgs &a)
     // file leaves in the other map, as in the window after a get.
     TMapFileResult kept;
     if (!box->connection.Connected())
-        return fail(kRemovedText);
+        return fail(Text::tr(kRemovedText));
     try {
         kept = maps->GetFromBox();
     } catch (const ETransferError &e) {
@@ -524,14 +539,13 @@ int TRun::storeMap(const TArgs &a)
     }
     endProgress();
     if (!kept.ok)
-        return fail(
-            QStringLiteral("the maps on the box could not be backed up (%1); nothing was stored").arg(kept.error));
-    err << QStringLiteral("The maps the box held are kept in %1").arg(maps->LastBackup()) << Qt::endl;
+        return fail(Text::tr("the maps on the box could not be backed up (%1); nothing was stored").arg(kept.error));
+    err << Text::tr("The maps the box held are kept in %1").arg(maps->LastBackup()) << Qt::endl;
 
     // From here on exactly what the window does with the same file.
     const TMapFileResult loaded = maps->RecallFile(copy);
     if (!loaded.ok || !loaded.recovery.isEmpty())
-        return fail(QStringLiteral("%1: cannot be read").arg(file));
+        return fail(Text::tr("%1: cannot be read").arg(file));
     // Notes the box has no room for are named, not dropped silently.
     TNoteMaps whole, held;
     LoadMapFile(copy, whole, {MaxMaps, MaxOutputs, MaxNotesPerOutput, editor->CurrentMap()});
@@ -539,12 +553,15 @@ int TRun::storeMap(const TArgs &a)
     const TMapGeometry g = box->Geometry();
     const int left = countNotes(whole) - countNotes(held);
     if (left > 0)
-        err << kProgram << ": warning: " << left << (left == 1 ? " note" : " notes") << " of " << file
-            << " lie outside this box's layout (" << g.maps << (g.maps == 1 ? " map" : " maps") << " of " << g.outputs
-            << " outputs x " << g.notesPerOutput << " notes) and are not stored" << Qt::endl;
+        err << kProgram << ": "
+            << (left == 1 ? Text::tr("warning: 1 note of %1 lie outside this box's layout (%2) and are not stored")
+                          : Text::tr("warning: %n notes of %1 lie outside this box's layout (%2) and are not stored",
+                                     nullptr, left))
+                   .arg(file, layoutText(g.maps, g.outputs, g.notesPerOutput))
+            << Qt::endl;
     TMapFileResult stored;
     if (!box->connection.Connected())
-        return fail(kRemovedText);
+        return fail(Text::tr(kRemovedText));
     try {
         stored = maps->StoreOnBox();
     } catch (const ETransferError &e) {
@@ -552,12 +569,11 @@ int TRun::storeMap(const TArgs &a)
     }
     endProgress();
     if (!stored.ok)
-        err << kProgram << ": warning: " << stored.error << Qt::endl;
+        err << kProgram << ": " << Text::tr("warning: %1").arg(stored.error) << Qt::endl;
     // An older single-map file holds one map.
     const int mapCount = loaded.legacy ? 1 : g.maps;
-    out << QStringLiteral("%1 %2 from %3 stored on %4")
-               .arg(mapCount)
-               .arg(mapCount == 1 ? QStringLiteral("map") : QStringLiteral("maps"))
+    out << (mapCount == 1 ? Text::tr("1 map from %1 stored on %2")
+                          : Text::tr("%n maps from %1 stored on %2", nullptr, mapCount))
                .arg(file, ModelNames.value(box->connection.Model()))
         << Qt::endl;
     return kExitOk;
@@ -569,11 +585,11 @@ int TRun::set(const TArgs &a)
 {
     const QString setCmd = QStringLiteral("set");
     if (a.positional.size() != 2)
-        return usage(setCmd, QStringLiteral("set needs a SETTING and a VALUE"));
+        return usage(setCmd, Text::tr("set needs a SETTING and a VALUE"));
     const QString name = a.positional[0];
     const QString value = a.positional[1].toLower();
     auto bad = [&](const QString &expected) {
-        return usage(setCmd, QStringLiteral("%1: '%2' is not %3").arg(name, a.positional[1], expected));
+        return usage(setCmd, Text::tr("%1: '%2' is not %3").arg(name, a.positional[1], expected));
     };
 
     // The value is checked before the box is looked for.
@@ -583,40 +599,40 @@ int TRun::set(const TArgs &a)
     if (name == QStringLiteral("duration")) {
         const auto ms = parseNumber(value, settings::kDurationRange.min, settings::kDurationRange.max);
         if (!ms)
-            return bad(QStringLiteral("a duration of 10 to 120 ms"));
+            return bad(Text::tr("a duration of 10 to 120 ms"));
         which = Duration;
         command = settings::NoteDurationCommand(*ms);
-        done = QStringLiteral("Note duration set to %1 ms").arg(settings::NoteDurationSent(command));
+        done = Text::tr("Note duration set to %1 ms").arg(settings::NoteDurationSent(command));
     } else if (name == QStringLiteral("velocity")) {
         const auto v = parseNumber(value, settings::kVelocityRange.min, settings::kVelocityRange.max);
         if (!v)
-            return bad(QStringLiteral("a velocity of 0 to 127"));
+            return bad(Text::tr("a velocity of 0 to 127"));
         which = Velocity;
         command = settings::VelocityThresholdCommand(*v);
-        done = QStringLiteral("Velocity threshold set to %1").arg(command.arg1);
+        done = Text::tr("Velocity threshold set to %1").arg(command.arg1);
     } else if (name == QStringLiteral("hihat")) {
         which = HiHat;
         if (value == QStringLiteral("off")) {
             command = settings::HiHatThresholdCommand(settings::kHiHatOff);
-            done = QStringLiteral("Hi-hat pedal threshold off");
+            done = Text::tr("Hi-hat pedal threshold off");
         } else {
             const auto v = parseNumber(value, settings::kHiHatRange.min, settings::kHiHatRange.max);
             if (!v)
-                return bad(QStringLiteral("a pedal position of 0 to 127, or off"));
+                return bad(Text::tr("a pedal position of 0 to 127, or off"));
             command = settings::HiHatThresholdCommand(settings::HiHatThresholdByte(*v));
-            done = QStringLiteral("Hi-hat pedal threshold set to %1").arg(command.arg1);
+            done = Text::tr("Hi-hat pedal threshold set to %1").arg(command.arg1);
         }
     } else if (name == QStringLiteral("switch-note")) {
         which = SwitchNote;
         if (value == QStringLiteral("none")) {
             command = cmd::SetSwitchNote(kNoNoteValue);
-            done = QStringLiteral("Switch note cleared");
+            done = Text::tr("Switch note cleared");
         } else {
             const auto n = parseInteger(value, 0, 127);
             if (!n)
-                return bad(QStringLiteral("a note of 0 to 127, or none"));
+                return bad(Text::tr("a note of 0 to 127, or none"));
             command = cmd::SetSwitchNote(static_cast<quint8>(*n));
-            done = QStringLiteral("Switch note set to %1").arg(*n);
+            done = Text::tr("Switch note set to %1").arg(*n);
         }
     } else if (name == QStringLiteral("game-mode")) {
         which = GameMode;
@@ -626,18 +642,18 @@ int TRun::set(const TArgs &a)
         else if (value == QStringLiteral("guitar-hero"))
             mode = 1;
         else
-            return bad(QStringLiteral("rock-band or guitar-hero"));
+            return bad(Text::tr("rock-band or guitar-hero"));
         command = cmd::SetGameMode(static_cast<quint8>(mode));
-        done = QStringLiteral("Game mode set to %1").arg(GameModeNames.value(mode));
+        done = Text::tr("Game mode set to %1").arg(GameModeNames.value(mode));
     } else if (name == QStringLiteral("active-map")) {
         which = ActiveMap;
         const auto m = parseInteger(value, 1, MaxMaps);
         if (!m)
-            return bad(QStringLiteral("1 or 2"));
+            return bad(Text::tr("1 or 2"));
         command = cmd::SelectMap(static_cast<quint8>(*m - 1));
-        done = QStringLiteral("Map %1 is the active map").arg(*m);
+        done = Text::tr("Map %1 is the active map").arg(*m);
     } else {
-        return usage(setCmd, QStringLiteral("unknown setting '%1'").arg(name));
+        return usage(setCmd, Text::tr("unknown setting '%1'").arg(name));
     }
 
     if (int rc = connect())
@@ -645,40 +661,39 @@ int TRun::set(const TArgs &a)
     const TConnection &c = box->connection;
     auto firmwareText = [this] {
         const TBoxIdentity &id = box->connection.Identity();
-        return id.firmwareRead ? id.FirmwareText() : QStringLiteral("a version that could not be read");
+        return id.firmwareRead ? id.FirmwareText() : Text::tr("a version that could not be read");
     };
     switch (which) {
     case Duration:
         break;
     case Velocity:
         if (!settings::HasVelocityThreshold(c))
-            return fail(QStringLiteral("this %1 has no velocity threshold (the MIDI Zembrik KQ has one)")
+            return fail(Text::tr("this %1 has no velocity threshold (the MIDI Zembrik KQ has one)")
                             .arg(ModelNames.value(c.Model())));
         break;
     case HiHat:
         if (!settings::HasHiHatThreshold(c))
-            return fail(QStringLiteral("the hi-hat pedal threshold needs firmware %1 or later; this %2 has %3")
+            return fail(Text::tr("the hi-hat pedal threshold needs firmware %1 or later; this %2 has %3")
                             .arg(FirmwareNeeded(c.Model(), ffHiHatThreshold).Text(), ModelNames.value(c.Model()),
                                  firmwareText()));
         break;
     case SwitchNote:
         if (!c.Supports(ffSwitchNote) || !box->connection.Identity().hasSwitchNote)
             return fail(
-                QStringLiteral("the switch note needs firmware %1 or later; this %2 has %3")
+                Text::tr("the switch note needs firmware %1 or later; this %2 has %3")
                     .arg(FirmwareNeeded(c.Model(), ffSwitchNote).Text(), ModelNames.value(c.Model()), firmwareText()));
         break;
     case GameMode:
         if (!box->connection.Identity().gameModeSwitchable)
-            return fail(QStringLiteral("an Xbox MIDI Zembrik without MIDI OUT plays Rock Band only"));
+            return fail(Text::tr("an Xbox MIDI Zembrik without MIDI OUT plays Rock Band only"));
         break;
     case ActiveMap:
         if (!c.Supports(ffMultiMap))
             return fail(
-                QStringLiteral("this %1 has one map (firmware %2; several maps need %3 or later)")
+                Text::tr("this %1 has one map (firmware %2; several maps need %3 or later)")
                     .arg(ModelNames.value(c.Model()), firmwareText(), FirmwareNeeded(c.Model(), ffMultiMap).Text()));
         if (command.arg1 >= box->Geometry().maps)
-            return fail(
-                QStringLiteral("this %1 has %2 map only").arg(ModelNames.value(c.Model())).arg(box->Geometry().maps));
+            return fail(Text::tr("this %1 has %2 map only").arg(ModelNames.value(c.Model())).arg(box->Geometry().maps));
         break;
     }
     bool answered = true;
@@ -702,7 +717,7 @@ int TRun::set(const TArgs &a)
         answered = send(command, reply);
     }
     if (!answered)
-        return noReply(QStringLiteral("command 0x%1").arg(command.code, 2, 16, QLatin1Char('0')));
+        return noReply(Text::tr("command 0x%1").arg(command.code, 2, 16, QLatin1Char('0')));
     out << done << Qt::endl;
     return kExitOk;
 }
@@ -765,12 +780,12 @@ bool readerGone(int fd)
 int TRun::log(const TArgs &a)
 {
     if (!a.positional.isEmpty())
-        return usage(QStringLiteral("log"), QStringLiteral("log takes no arguments"));
+        return usage(QStringLiteral("log"), Text::tr("log takes no arguments"));
     int limit = -1;
     if (a.options.contains(QStringLiteral("--count"))) {
         const auto n = parseInteger(a.options.value(QStringLiteral("--count")), 1, 1000000000);
         if (!n)
-            return usage(QStringLiteral("log"), QStringLiteral("--count needs a number of events above 0"));
+            return usage(QStringLiteral("log"), Text::tr("--count needs a number of events above 0"));
         limit = *n;
     }
     const bool csv = a.options.contains(QStringLiteral("--csv"));
@@ -848,7 +863,7 @@ int TRun::log(const TArgs &a)
     if (!send(cmd::SetMidiLog(true), reply)) {
         logging = false;
         send(cmd::SetMidiLog(false), reply);
-        return noReply(QStringLiteral("command 0x0b, logging on"));
+        return noReply(Text::tr("command 0x0b, logging on"));
     }
     if (end == End::None)
         loop.exec();
@@ -858,9 +873,9 @@ int TRun::log(const TArgs &a)
     logging = false;
     QObject::disconnect(reports);
     if (end == End::Removed)
-        return fail(kRemovedText);
+        return fail(Text::tr(kRemovedText));
     if (!send(cmd::SetMidiLog(false), reply))
-        return noReply(QStringLiteral("command 0x0b, logging off"));
+        return noReply(Text::tr("command 0x0b, logging off"));
     return kExitOk;
 }
 
@@ -869,27 +884,33 @@ int TRun::log(const TArgs &a)
 int TRun::check(const TArgs &a)
 {
     if (!a.positional.isEmpty())
-        return usage(QStringLiteral("check"), QStringLiteral("check takes no arguments"));
+        return usage(QStringLiteral("check"), Text::tr("check takes no arguments"));
     int seconds = 30;
     if (a.options.contains(QStringLiteral("--seconds"))) {
         const auto n = parseInteger(a.options.value(QStringLiteral("--seconds")), 1, 3600);
         if (!n)
-            return usage(QStringLiteral("check"), QStringLiteral("--seconds needs a number from 1 to 3600"));
+            return usage(QStringLiteral("check"), Text::tr("--seconds needs a number from 1 to 3600"));
         seconds = *n;
     }
     const bool json = a.options.contains(QStringLiteral("--json"));
     if (int rc = connect())
         return rc;
     if (!box->connection.Supports(ffMidiLog))
-        return fail(QStringLiteral("the trigger check needs the box's MIDI log, which this firmware does not have"));
+        return fail(Text::tr("the trigger check needs the box's MIDI log, which this firmware does not have"));
     const TConnection &c = box->connection;
     TTriggerOptions o;
     // A repeat within the box's note duration is what a double trigger is.
     if (const std::optional<int> ms = settings::ReadNoteDuration(box->link, c))
         o.doubleWindowMs = *ms;
     QHash<int, QString> names;
-    for (const TChartEntry &e : NoteCharts().first().entries)
-        names.insert(e.note, e.description);
+    {
+        // The JSON report is read by programs: its texts stay English.
+        std::optional<TEnglishTexts> english;
+        if (json)
+            english.emplace();
+        for (const TChartEntry &e : NoteCharts().first().entries)
+            names.insert(e.note, e.description);
+    }
 
     TTriggerReader reader;
     TTriggerAnalysis analysis(o);
@@ -930,19 +951,21 @@ int TRun::check(const TArgs &a)
     if (!send(cmd::SetMidiLog(true), reply)) {
         logging = false;
         send(cmd::SetMidiLog(false), reply);
-        return noReply(QStringLiteral("command 0x0b, logging on"));
+        return noReply(Text::tr("command 0x0b, logging on"));
     }
-    err << QStringLiteral("Listening for %1 s: play each pad a few times, as you would in a song.").arg(seconds)
-        << Qt::endl;
+    err << Text::tr("Listening for %1 s: play each pad a few times, as you would in a song.").arg(seconds) << Qt::endl;
     loop.exec();
     logging = false;
     QObject::disconnect(reports);
     if (removed)
-        return fail(QStringLiteral("the MIDI Zembrik was removed"));
+        return fail(Text::tr(kRemovedText));
     if (!send(cmd::SetMidiLog(false), reply))
-        return noReply(QStringLiteral("command 0x0b, logging off"));
+        return noReply(Text::tr("command 0x0b, logging off"));
 
     const bool hasVelocity = settings::HasVelocityThreshold(c);
+    std::optional<TEnglishTexts> english;
+    if (json)
+        english.emplace();
     const TTriggerReport r = analysis.Report(names);
     if (json) {
         static const char *const kKinds[] = {"cross-talk", "double-trigger", "pedal-chatter"};
@@ -968,19 +991,20 @@ int TRun::check(const TArgs &a)
         out << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
         return kExitOk;
     }
-    out << QStringLiteral("%1 hits played, %2 phantom notes").arg(r.intendedHits).arg(r.phantomNotes) << '\n';
+    out << Text::tr("%1 hits played, %2 phantom notes").arg(r.intendedHits).arg(r.phantomNotes) << '\n';
     for (const TTriggerFinding &f : r.findings)
         out << QStringLiteral("  ") << f.text << '\n';
     if (r.findings.isEmpty())
-        out << QStringLiteral("  Nothing found: every note was one you played.") << '\n';
-    out << QStringLiteral("Velocity threshold: ") << r.proposal.velocityText;
+        out << QStringLiteral("  ") << Text::tr("Nothing found: every note was one you played.") << '\n';
+    out << Text::tr("Velocity threshold: ") << r.proposal.velocityText;
     if (r.proposal.velocityThreshold && hasVelocity)
-        out << QStringLiteral(" Apply: midizembrik-cli set velocity %1").arg(*r.proposal.velocityThreshold);
+        out << QLatin1Char(' ')
+            << Text::tr("Apply: midizembrik-cli set velocity %1").arg(*r.proposal.velocityThreshold);
     else if (r.proposal.velocityThreshold)
-        out << QStringLiteral(" (Only the MIDI Zembrik KQ has a velocity threshold.)");
-    out << '\n' << QStringLiteral("Note duration: ") << r.proposal.durationText;
+        out << QLatin1Char(' ') << Text::tr("(Only the MIDI Zembrik KQ has a velocity threshold.)");
+    out << '\n' << Text::tr("Note duration: ") << r.proposal.durationText;
     if (r.proposal.noteDurationMs)
-        out << QStringLiteral(" Apply: midizembrik-cli set duration %1").arg(*r.proposal.noteDurationMs);
+        out << QLatin1Char(' ') << Text::tr("Apply: midizembrik-cli set duration %1").arg(*r.proposal.noteDurationMs);
     out << '\n';
     return kExitOk;
 }
@@ -991,15 +1015,15 @@ int RunCli(const QStringList &args, QTextStream &out, QTextStream &err, const TC
 {
     TRun run(out, err, options);
     if (args.isEmpty())
-        return run.usage(QString(), QStringLiteral("no command given"));
+        return run.usage(QString(), Text::tr("no command given"));
     const QString command = args.first();
     if (command == QStringLiteral("--help") || command == QStringLiteral("-h") || command == QStringLiteral("help")) {
-        out << kGeneralHelp;
+        out << Text::tr(kGeneralHelp);
         out.flush();
         return kExitOk;
     }
     if (!kCommandHelp.contains(command))
-        return run.usage(QString(), QStringLiteral("unknown command '%1'").arg(command));
+        return run.usage(QString(), Text::tr("unknown command '%1'").arg(command));
 
     static const QMap<QString, QStringList> flags{
         {QStringLiteral("info"), {QStringLiteral("--json")}},
@@ -1010,7 +1034,7 @@ int RunCli(const QStringList &args, QTextStream &out, QTextStream &err, const TC
                                                    {QStringLiteral("check"), {QStringLiteral("--seconds")}}};
     const TArgs a = parseArgs(args.mid(1), flags.value(command), valued.value(command));
     if (a.help) {
-        out << kCommandHelp.value(command);
+        out << Text::tr(kCommandHelp.value(command));
         out.flush();
         return kExitOk;
     }

@@ -1,5 +1,7 @@
 #include "cli/LogDecoder.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace zembrik::cli {
@@ -59,13 +61,18 @@ QString aligned(const QStringList &cells)
 
 QString LogHeadingText()
 {
-    return aligned(
-        {QStringLiteral("Interval"), QStringLiteral("Event"), QStringLiteral("Note"), QStringLiteral("Velocity")});
+    // The window's log grid has the same words.
+    return aligned({QCoreApplication::translate("MidiLog", "Interval"), QCoreApplication::translate("MidiLog", "Event"),
+                    QCoreApplication::translate("MidiLog", "Note"),
+                    QCoreApplication::translate("MidiLog", "Velocity")});
 }
 
 QString LogRowText(const TLogRow &row)
 {
-    return aligned(row.Cells());
+    QStringList cells = row.Cells();
+    if (cells.size() > 1)
+        cells[1] = QCoreApplication::translate("MidiLog", cells[1].toUtf8().constData());
+    return aligned(cells);
 }
 
 QString LogCsvLine(const QStringList &cells)

@@ -3,6 +3,7 @@
 // write, and SIGPIPE ignored so that it shows up as an error instead of
 // ending the program before the box's logging is switched off.
 #include "cli/Cli.h"
+#include "i18n/Translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("midizembrik-cli"));
+    zembrik::LoadTranslations();
 
     QFile outFile;
     outFile.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);

@@ -61,8 +61,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.midizembrik.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The rule's uaccess tag is turned into an access list by udev.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS udev)
+# The rule's uaccess tag is turned into an access list by udev; Qt's own
+# translations give the standard dialogs the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/resources/debian/postinst
     ${PROJECT_SOURCE_DIR}/resources/debian/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

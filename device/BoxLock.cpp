@@ -1,5 +1,6 @@
 #include "device/BoxLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -8,6 +9,13 @@
 #include <csignal>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(BoxLock)
+};
+} // namespace
 
 namespace {
 
@@ -29,9 +37,7 @@ bool holderAlive(qint64 pid, const QString &program)
 
 QString TBoxHolder::Text() const
 {
-    return QStringLiteral("%1 (process %2)")
-        .arg(program.isEmpty() ? QStringLiteral("another program") : program)
-        .arg(pid);
+    return Text::tr("%1 (process %2)").arg(program.isEmpty() ? Text::tr("another program") : program).arg(pid);
 }
 
 TBoxLock::TBoxLock(const QString &devicePath) : devicePath_(devicePath), lock_(LockFileName(devicePath))

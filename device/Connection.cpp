@@ -37,19 +37,20 @@ bool FirmwareSupports(int model, int major, int minor, int feature)
 
 QString AccessErrorHelp(const QString &error)
 {
-    return QStringLiteral("A MIDI Zembrik is plugged in, but it cannot be opened:\n%1\n\n"
-                          "Your user needs access to the box's device node. Install the udev rule 70-midizembrik.rules "
-                          "that comes with the program (shell/ in the source, lib/udev/rules.d when installed) and "
-                          "plug the box in again:\n\n"
-                          "  sudo cp 70-midizembrik.rules /etc/udev/rules.d/\n"
-                          "  sudo udevadm control --reload-rules\n"
-                          "  sudo udevadm trigger")
+    return TConnection::tr(
+               "A MIDI Zembrik is plugged in, but it cannot be opened:\n%1\n\n"
+               "Your user needs access to the box's device node. Install the udev rule 70-midizembrik.rules "
+               "that comes with the program (shell/ in the source, lib/udev/rules.d when installed) and "
+               "plug the box in again:\n\n"
+               "  sudo cp 70-midizembrik.rules /etc/udev/rules.d/\n"
+               "  sudo udevadm control --reload-rules\n"
+               "  sudo udevadm trigger")
         .arg(error);
 }
 
 QString BoxInUseText(const QString &holder)
 {
-    return QStringLiteral("MIDI Zembrik is in use by %1").arg(holder);
+    return TConnection::tr("MIDI Zembrik is in use by %1").arg(holder);
 }
 
 TConnection::TConnection(TDeviceLink &link, IConnectionView &view, QObject *parent)
@@ -219,7 +220,7 @@ void TConnection::UpdateConnection()
         console_ = 2;
         view_.SetConsole(2);
     }
-    view_.ShowStatus(ModelNames[model_] + QStringLiteral(" found"));
+    view_.ShowStatus(tr("%1 found").arg(ModelNames[model_]));
 
     if (send(cmd::GetVersion(), r)) {
         firmwareMajor_ = r.First;
@@ -230,13 +231,13 @@ void TConnection::UpdateConnection()
     } else {
         firmwareMajor_ = 0;
         firmwareMinor_ = 0;
-        view_.ShowFirmware(QStringLiteral("Error"));
-        view_.ShowStatus(QStringLiteral("ERROR getting version"));
+        view_.ShowFirmware(tr("Error"));
+        view_.ShowStatus(tr("ERROR getting version"));
     }
 
     midiOut_ = send(cmd::GetOptions(), r) && (r.First & kOptionMidiOut);
     if (midiOut_)
-        view_.AppendConsoleText(QStringLiteral(" + MIDI OUT"));
+        view_.AppendConsoleText(tr(" + MIDI OUT"));
 
     learnt_.gameModeSwitchable = !(console_ == 2 && !midiOut_);
     if (console_ == 2 && !midiOut_) {

@@ -20,6 +20,7 @@
 
 #include "device/DeviceLink.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
 
@@ -43,7 +44,8 @@ bool FirmwareSupports(int model, int firmwareMajor, int firmwareMinor, int featu
 // 2.3 or greater."
 inline QString DiagnosticsFirmwareNotice()
 {
-    return QStringLiteral("NOTE: These diagnostics require firmware version %1 or greater.")
+    return QCoreApplication::translate("DiagnosticsNotice",
+                                       "NOTE: These diagnostics require firmware version %1 or greater.")
         .arg(FirmwareNeeded(0, ffDiagnostics).Text());
 }
 

@@ -1,5 +1,6 @@
 #include "device/DeviceLink.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -8,6 +9,13 @@
 #include <cstring>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(DeviceLink)
+};
+} // namespace
 
 std::optional<TDeviceMatch> MatchDeviceId(quint16 vendorId, quint16 productId)
 {
@@ -76,7 +84,7 @@ bool TDeviceLink::HIDControllerEnumerate(TJvHidDevice *HidDev, int Idx)
         }
         if (CurrentDevice && !CurrentDevice->HasReadWriteAccess())
             AccessError = CurrentDevice->OpenError().isEmpty()
-                              ? QStringLiteral("%1: cannot be opened").arg(CurrentDevice->PnPInfo().DevicePath)
+                              ? Text::tr("%1: cannot be opened").arg(CurrentDevice->PnPInfo().DevicePath)
                               : CurrentDevice->OpenError();
         return true;
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "device/BoxLock.h"
 #include "device/HidReportDescriptor.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
 
@@ -16,6 +17,13 @@
 #include <vector>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(HidrawPlatform)
+};
+} // namespace
 
 namespace {
 
@@ -74,7 +82,7 @@ public:
             if (!lock->TryLock() && lock->LockError() == QLockFile::LockFailedError) {
                 held_.erase(path);
                 const std::optional<TBoxHolder> other = TBoxLock::HolderOf(path);
-                *holder = other ? other->Text() : QStringLiteral("another program");
+                *holder = other ? other->Text() : Text::tr("another program");
                 return nullptr;
             }
             // A runtime folder that cannot be written must not cost the
@@ -159,7 +167,7 @@ private:
     void takeError()
     {
         const wchar_t *e = hid_error(dev_);
-        error_ = e ? QString::fromWCharArray(e) : QStringLiteral("I/O error");
+        error_ = e ? QString::fromWCharArray(e) : Text::tr("I/O error");
     }
     std::unique_ptr<NodeLocks::Lease> lease_;
     hid_device *dev_;
@@ -266,7 +274,7 @@ std::unique_ptr<IHidHandle> HidrawPlatform::open(const QString &path, QString *e
     std::unique_ptr<NodeLocks::Lease> lease = locks_->Acquire(path, &heldBy);
     if (!lease) {
         if (error)
-            *error = QStringLiteral("in use by %1").arg(heldBy);
+            *error = Text::tr("in use by %1").arg(heldBy);
         return nullptr;
     }
     const QByteArray p = path.toLocal8Bit();
@@ -280,7 +288,7 @@ std::unique_ptr<IHidHandle> HidrawPlatform::open(const QString &path, QString *e
             else if (const wchar_t *e = hid_error(nullptr))
                 *error = QString::fromWCharArray(e);
             else
-                *error = QStringLiteral("cannot be opened");
+                *error = Text::tr("cannot be opened");
         }
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "maps/BackupMenu.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
@@ -7,11 +8,18 @@
 
 namespace zembrik {
 
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(BackupMenu)
+};
+} // namespace
+
 TBackupMenu::TBackupMenu(QMenu *menu, QObject *parent) : QObject(parent)
 {
-    RecentMenu = menu->addMenu(QStringLiteral("Recent Backups"));
+    RecentMenu = menu->addMenu(Text::tr("Recent Backups"));
     RecentMenu->setObjectName(QStringLiteral("miRecentBackups"));
-    OpenFolderAction = menu->addAction(QStringLiteral("Open Backups Folder"));
+    OpenFolderAction = menu->addAction(Text::tr("Open Backups Folder"));
     OpenFolderAction->setObjectName(QStringLiteral("miOpenBackups"));
     connect(RecentMenu, &QMenu::aboutToShow, this, &TBackupMenu::fill);
     connect(OpenFolderAction, &QAction::triggered, this, [this] {
@@ -24,7 +32,7 @@ TBackupMenu::TBackupMenu(QMenu *menu, QObject *parent) : QObject(parent)
 QString TBackupMenu::Keep(const TNoteMaps &maps, const TMapLayout &layout, TBackupDirection direction)
 {
     const TMapFileResult r = backups_.Write(maps, layout, direction);
-    return r.ok ? QString() : QStringLiteral("The backup of the maps could not be written: %1").arg(r.error);
+    return r.ok ? QString() : Text::tr("The backup of the maps could not be written: %1").arg(r.error);
 }
 
 void TBackupMenu::fill()
@@ -37,7 +45,7 @@ void TBackupMenu::fill()
         connect(a, &QAction::triggered, this, [this, path = b.path] { emit RecallRequested(path); });
     }
     if (newest.isEmpty())
-        RecentMenu->addAction(QStringLiteral("(none yet)"))->setEnabled(false);
+        RecentMenu->addAction(Text::tr("(none yet)"))->setEnabled(false);
 }
 
 } // namespace zembrik

@@ -5,6 +5,7 @@
 #include "monitor/MidiLearn.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -13,18 +14,25 @@
 
 namespace zembrik {
 
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(LearnControl)
+};
+} // namespace
+
 TLearnControl::TLearnControl(TMidiLearn &learn, TMapPage &page, QObject *parent)
     : QObject(parent), learn_(learn), page_(page)
 {
     // Between the map tabs and "Clone".  A mouse click leaves the focus in
     // the cell the user chose; Tab and Alt+L reach the button, and Ctrl+L
     // clicks it wherever the focus is on the page.
-    btnLearn = new QPushButton(QStringLiteral("&Learn"), page.grpMap);
+    btnLearn = new QPushButton(Text::tr("&Learn"), page.grpMap);
     btnLearn->setObjectName(QStringLiteral("btnLearn"));
     btnLearn->setGeometry(318, 48, 72, 22);
     btnLearn->setCheckable(true);
     btnLearn->setFocusPolicy(Qt::TabFocus);
-    btnLearn->setAccessibleName(QStringLiteral("Learn"));
+    btnLearn->setAccessibleName(Text::tr("Learn"));
     QWidget::setTabOrder(page.tabMaps, btnLearn);
     QWidget::setTabOrder(btnLearn, page.btnCopy);
     learnShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), btnLearn);
@@ -33,7 +41,7 @@ TLearnControl::TLearnControl(TMidiLearn &learn, TMapPage &page, QObject *parent)
         if (btnLearn->isVisible() && btnLearn->isEnabled())
             btnLearn->click();
     });
-    btnLearn->setToolTip(QStringLiteral("Hit a pad on your kit: its note goes into the selected cell"));
+    btnLearn->setToolTip(Text::tr("Hit a pad on your kit: its note goes into the selected cell"));
     btnLearn->setEnabled(false);
     connect(btnLearn, &QPushButton::toggled, this, &TLearnControl::toggled);
     connect(&learn_, &TMidiLearn::NoteLearned, this, &TLearnControl::learned);
@@ -98,10 +106,9 @@ TNoteCell *TLearnControl::noteCell(QWidget *w) const
 void TLearnControl::tellTarget()
 {
     if (TNoteCell *cell = focusedCell())
-        emit Status(
-            QStringLiteral("Learn: hit a pad for output %1, note %2.").arg(Tag(cell) / 10).arg(Tag(cell) % 10 + 1));
+        emit Status(Text::tr("Learn: hit a pad for output %1, note %2.").arg(Tag(cell) / 10).arg(Tag(cell) % 10 + 1));
     else
-        emit Status(QStringLiteral("Learn: click the note cell the pad's note should go into first."));
+        emit Status(Text::tr("Learn: click the note cell the pad's note should go into first."));
 }
 
 void TLearnControl::learned(int note)

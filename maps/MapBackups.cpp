@@ -1,5 +1,6 @@
 #include "maps/MapBackups.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -8,6 +9,13 @@
 #include <climits>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MapBackups)
+};
+} // namespace
 
 namespace {
 // date_timeZ[-n]-from-box.map: the time in UTC, so that the hour repeated
@@ -24,7 +32,9 @@ QString directionWord(TBackupDirection d)
 
 QString TMapBackup::Caption() const
 {
-    return QStringLiteral("%1 %2 box").arg(when.toString(QStringLiteral("yyyy-MM-dd HH:mm")), directionWord(direction));
+    const QString stamp = when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return direction == TBackupDirection::FromBox ? Text::tr("%1 from box").arg(stamp)
+                                                  : Text::tr("%1 to box").arg(stamp);
 }
 
 QString TMapBackups::DefaultFolder()

@@ -1,10 +1,18 @@
 #include "maps/MapEditor.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 #include <utility>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MapEditor)
+};
+} // namespace
 
 namespace {
 bool validCell(int output, int slot)
@@ -25,7 +33,7 @@ TMapEditor::TMapEditor(QObject *parent) : QObject(parent)
 
 void TMapEditor::EnterCell(int output, int slot, int value)
 {
-    TEditorStep step(*this, QStringLiteral("Enter Note"));
+    TEditorStep step(*this, Text::tr("Enter Note"));
     enterCell(output, slot, value);
 }
 
@@ -138,7 +146,7 @@ void TMapEditor::CloneMap()
 {
     if (mapCount_ <= 1)
         return;
-    TEditorStep step(*this, QStringLiteral("Clone"));
+    TEditorStep step(*this, Text::tr("Clone"));
     ClearCells();
     const int a = currentMap_;
     const int b = (a + 1) % mapCount_;
@@ -152,7 +160,7 @@ void TMapEditor::ClearOutput(int output)
 {
     if (!validCell(output, 0))
         return;
-    TEditorStep step(*this, QStringLiteral("Clear Output %1").arg(output + 1));
+    TEditorStep step(*this, Text::tr("Clear Output %1").arg(output + 1));
     for (int s = 0; s < MaxNotesPerOutput; ++s)
         setCell(output, s, NoNote);
 }
@@ -161,8 +169,7 @@ void TMapEditor::SetMapCount(int n)
 {
     const TMapGeometry g = ClampGeometry(n, outputCount_, notesPerOutput_);
     if (g.maps != n)
-        emit geometryClamped(
-            QStringLiteral("The MIDI Zembrik reports %1 maps; this program handles %2.").arg(n).arg(g.maps));
+        emit geometryClamped(Text::tr("The MIDI Zembrik reports %1 maps; this program handles %2.").arg(n).arg(g.maps));
     mapCount_ = g.maps;
     emit mapCountChanged(mapCount_);
 }
@@ -172,7 +179,7 @@ void TMapEditor::SetMapGeometry(int outputs, int notes)
     const TMapGeometry g = ClampGeometry(mapCount_, outputs, notes);
     if (g.clamped)
         emit geometryClamped(
-            QStringLiteral("The MIDI Zembrik reports %1 outputs of %2 notes; this program handles up to %3 of %4.")
+            Text::tr("The MIDI Zembrik reports %1 outputs of %2 notes; this program handles up to %3 of %4.")
                 .arg(outputs)
                 .arg(notes)
                 .arg(MaxOutputs)

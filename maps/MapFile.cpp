@@ -4,11 +4,19 @@
 #include "Modules/XMLConfig.h"
 #include "maps/XmlFileStorage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MapFile)
+};
+} // namespace
 
 namespace {
 const QString kRoot = QStringLiteral("Configuration");
@@ -36,7 +44,7 @@ TMapFileResult SaveMapFile(const QString &fileName, const TNoteMaps &maps, const
     const QFileInfo info(fileName);
     if (info.exists() && !info.isWritable()) {
         result.ok = false;
-        result.error = QStringLiteral("%1 is read-only.").arg(fileName);
+        result.error = Text::tr("%1 is read-only.").arg(fileName);
         return result;
     }
     // A fresh document; the old file stays until the new one is complete.
@@ -94,7 +102,7 @@ QString MapDocumentProblem(const QByteArray &bytes)
         return e.message();
     }
     if (doc.DocumentRootName() != kRoot)
-        return QStringLiteral("not a MIDI Zembrik map file (its root element is %1)").arg(doc.DocumentRootName());
+        return Text::tr("not a MIDI Zembrik map file (its root element is %1)").arg(doc.DocumentRootName());
     const QString legacySection = QStringLiteral("formMain");
     const bool legacy = doc.ReadInteger(legacySection + QLatin1Char('\\') + legacyKey(0, 0), -1) != -1;
     bool holdsMap = legacy;
@@ -102,7 +110,7 @@ QString MapDocumentProblem(const QByteArray &bytes)
         holdsMap = holdsMap || doc.ValueExists(mapSection(m));
     // The settings file, or an empty document, would empty both maps.
     if (!holdsMap)
-        return QStringLiteral("not a MIDI Zembrik map file (it holds no map)");
+        return Text::tr("not a MIDI Zembrik map file (it holds no map)");
     // A missing or empty element is an empty slot; anything else must be
     // a note.
     auto bad = [&](const QString &path) {
@@ -112,7 +120,7 @@ QString MapDocumentProblem(const QByteArray &bytes)
         return !text.isEmpty() && !(ok && v >= 0 && v <= 127);
     };
     auto problem = [&](const QString &path) {
-        return QStringLiteral("%1 holds \"%2\", which is no MIDI note (0 to 127)")
+        return Text::tr("%1 holds \"%2\", which is no MIDI note (0 to 127)")
             .arg(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')), doc.ReadString(path, QString()));
     };
     for (int o = 0; o < MaxOutputs; ++o)

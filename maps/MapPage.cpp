@@ -6,6 +6,7 @@
 #include "shell/GameModeView.h"
 #include "shell/WidgetBuild.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,13 @@
 #include <QTabBar>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MapPage)
+};
+} // namespace
 
 using namespace build;
 
@@ -25,14 +33,14 @@ struct TColumnDesign {
     const char *hint;
 };
 const TColumnDesign kColumns[MaxOutputs] = {
-    {"PAD", QColor(255, 0, 0), "Channel 1"},
-    {"PAD", QColor(255, 255, 0), "Channel 2"},
-    {"PAD", QColor(0, 0, 255), "Channel 3"},
-    {"PAD", QColor(0, 255, 0), "Channel 4"},
-    {"PEDAL", QColor(255, 128, 0), "Channel 5"},
-    {"CYMBAL", QColor(255, 255, 0), "Channel 6 (ALT CH2)"},
-    {"CYMBAL", QColor(0, 0, 255), "Channel 7 (ALT CH3)"},
-    {"CYMBAL", QColor(0, 255, 0), "Channel 8 (ALT CH4)"},
+    {QT_TRANSLATE_NOOP("MapPage", "PAD"), QColor(255, 0, 0), QT_TRANSLATE_NOOP("MapPage", "Channel 1")},
+    {QT_TRANSLATE_NOOP("MapPage", "PAD"), QColor(255, 255, 0), QT_TRANSLATE_NOOP("MapPage", "Channel 2")},
+    {QT_TRANSLATE_NOOP("MapPage", "PAD"), QColor(0, 0, 255), QT_TRANSLATE_NOOP("MapPage", "Channel 3")},
+    {QT_TRANSLATE_NOOP("MapPage", "PAD"), QColor(0, 255, 0), QT_TRANSLATE_NOOP("MapPage", "Channel 4")},
+    {QT_TRANSLATE_NOOP("MapPage", "PEDAL"), QColor(255, 128, 0), QT_TRANSLATE_NOOP("MapPage", "Channel 5")},
+    {QT_TRANSLATE_NOOP("MapPage", "CYMBAL"), QColor(255, 255, 0), QT_TRANSLATE_NOOP("MapPage", "Channel 6 (ALT CH2)")},
+    {QT_TRANSLATE_NOOP("MapPage", "CYMBAL"), QColor(0, 0, 255), QT_TRANSLATE_NOOP("MapPage", "Channel 7 (ALT CH3)")},
+    {QT_TRANSLATE_NOOP("MapPage", "CYMBAL"), QColor(0, 255, 0), QT_TRANSLATE_NOOP("MapPage", "Channel 8 (ALT CH4)")},
 };
 
 constexpr int kColumnLeft = 6;
@@ -79,12 +87,12 @@ void TMapPage::DisconnectCells()
 
 void TMapPage::buildGrid()
 {
-    grpMap = named(new QGroupBox(QStringLiteral("Note Map"), this), "grpMap");
+    grpMap = named(new QGroupBox(Text::tr("Note Map"), this), "grpMap");
     grpMap->setGeometry(4, 2, 478, 404);
 
     lblInstruct = label(grpMap,
-                        QStringLiteral("Assign notes by dragging them from the list to the right, or enter the MIDI "
-                                       "note number into the chart below."),
+                        Text::tr("Assign notes by dragging them from the list to the right, or enter the MIDI "
+                                 "note number into the chart below."),
                         QRect(8, 17, 462, 30), "lblInstruct");
     infoColours(lblInstruct);
 
@@ -92,28 +100,29 @@ void TMapPage::buildGrid()
     tabMaps->setGeometry(8, 49, 300, 22);
     tabMaps->setDrawBase(false);
     tabMaps->setExpanding(false);
-    tabMaps->addTab(QStringLiteral("Map 1"));
-    tabMaps->addTab(QStringLiteral("Map 2"));
+    tabMaps->addTab(Text::tr("Map 1"));
+    tabMaps->addTab(Text::tr("Map 2"));
     connect(tabMaps, &QTabBar::currentChanged, this, &TMapPage::tabMapsChange);
 
-    btnCopy = button(grpMap, QStringLiteral("Clone"), QRect(398, 48, 72, 22), "btnCopy",
-                     QStringLiteral("Copy data from Map 2 into Map 1."));
+    btnCopy = button(grpMap, Text::tr("Clone"), QRect(398, 48, 72, 22), "btnCopy",
+                     Text::tr("Copy data from Map 2 into Map 1."));
     connect(btnCopy, &QPushButton::clicked, this, &TMapPage::btnCopyClick);
 
     grpMapSheet_ = named(new QFrame(grpMap), "pnlMapSheet");
     grpMapSheet_->setGeometry(8, 71, 462, 268);
     grpMapSheet_->setFrameShape(QFrame::StyledPanel);
-    grpMapSheet_->setAccessibleName(QStringLiteral("Outputs"));
+    grpMapSheet_->setAccessibleName(Text::tr("Outputs"));
 
     for (int o = 0; o < MaxOutputs; ++o) {
         auto *col = new QFrame(grpMapSheet_);
         col->setObjectName(QStringLiteral("pnlOut%1").arg(o + 1));
         col->setGeometry(kColumnLeft + kColumnStep * o, 4, kColumnWidth, 232);
         SetTag(col, o);
-        col->setAccessibleName(QStringLiteral("Output %1").arg(o + 1));
+        col->setAccessibleName(Text::tr("Output %1").arg(o + 1));
         pnlOut[o] = col;
 
-        lblOut[o] = label(col, QLatin1String(kColumns[o].title), QRect(0, 0, kColumnWidth, 14));
+        lblOut[o] = label(col, Text::tr(kColumns[o].title), QRect(0, 0, kColumnWidth, 14));
+        fitFont(lblOut[o]);
         lblOut[o]->setObjectName(QStringLiteral("lblOut%1").arg(o + 1));
         lblOut[o]->setAlignment(Qt::AlignCenter);
 
@@ -124,7 +133,7 @@ void TMapPage::buildGrid()
         shpOut[o]->SetPen(Qt::black, 1);
         // A screen reader names the swatch by its hint; the hint is the
         // same in every game-mode view.
-        shpOut[o]->setToolTip(QLatin1String(kColumns[o].hint));
+        shpOut[o]->setToolTip(Text::tr(kColumns[o].hint));
         shpOut[o]->setAccessibleName(shpOut[o]->toolTip());
 
         for (int s = 0; s < MaxNotesPerOutput; ++s) {
@@ -133,10 +142,10 @@ void TMapPage::buildGrid()
             cell->setObjectName(QStringLiteral("editNote%1").arg(number));
             SetTag(cell, number);
             cell->setGeometry(5, 28 + 18 * s, 40, 17);
-            cell->setAccessibleName(QStringLiteral("Output %1 note %2").arg(o + 1).arg(s + 1));
+            cell->setAccessibleName(Text::tr("Output %1 note %2").arg(o + 1).arg(s + 1));
             editNote[o][s] = cell;
         }
-        btnClear[o] = button(col, QStringLiteral("Clear"), QRect(3, 209, 44, 21), "btnClear");
+        btnClear[o] = button(col, Text::tr("Clear"), QRect(3, 209, 44, 21), "btnClear");
         btnClear[o]->setObjectName(QStringLiteral("btnClear%1").arg(o + 1));
         SetTag(btnClear[o], o);
         connect(btnClear[o], &QPushButton::clicked, this, &TMapPage::btnClear1Click);
@@ -152,37 +161,36 @@ void TMapPage::buildGrid()
         }
 
     lblRockBandNote = label(grpMapSheet_,
-                            QStringLiteral("Note: When playing Guitar Hero in this mode, the PEDAL is a purple note "
-                                           "and there are 4 note \"lanes\"."),
+                            Text::tr("Note: When playing Guitar Hero in this mode, the PEDAL is a purple note "
+                                     "and there are 4 note \"lanes\"."),
                             QRect(6, 237, 450, 28), "lblRockBandNote");
     infoColours(lblRockBandNote);
 
-    lblMapStatus = label(grpMap, QStringLiteral("Map Status: "), QRect(8, 340, 462, 15), "lblMapStatus");
+    lblMapStatus = label(grpMap, Text::tr("Map Status: "), QRect(8, 340, 462, 15), "lblMapStatus");
 }
 
 void TMapPage::buildSwitchNote()
 {
-    grpMapChange = named(new QGroupBox(QStringLiteral("Switch Maps on the Fly"), grpMap), "grpMapChange");
+    grpMapChange = named(new QGroupBox(Text::tr("Switch Maps on the Fly"), grpMap), "grpMapChange");
     grpMapChange->setGeometry(8, 356, 462, 46);
-    auto *switchText =
-        label(grpMapChange,
-              QStringLiteral("The MIDI Zembrik will switch between Map 1 and Map 2 when this note is received."),
-              QRect(8, 15, 262, 28));
+    auto *switchText = label(
+        grpMapChange, Text::tr("The MIDI Zembrik will switch between Map 1 and Map 2 when this note is received."),
+        QRect(8, 15, 262, 28));
     switchText->setWordWrap(true);
     editChangeNote = named(new QLineEdit(grpMapChange), "editChangeNote");
     editChangeNote->setGeometry(276, 17, 38, 22);
     editChangeNote->setMaxLength(3);
     editChangeNote->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), editChangeNote));
-    editChangeNote->setToolTip(QStringLiteral("Enter value of MIDI note here (0-127)"));
-    editChangeNote->setAccessibleName(QStringLiteral("Switch note"));
+    editChangeNote->setToolTip(Text::tr("Enter value of MIDI note here (0-127)"));
+    editChangeNote->setAccessibleName(Text::tr("Switch note"));
     connect(editChangeNote, &QLineEdit::textChanged, this, &TMapPage::editChangeNoteChange);
-    btnSetSwitchNote = button(grpMapChange, QStringLiteral("Set"), QRect(320, 16, 64, 24), "btnSetSwitchNote",
-                              QStringLiteral("Click to set the note used to swap maps"));
+    btnSetSwitchNote = button(grpMapChange, Text::tr("Set"), QRect(320, 16, 64, 24), "btnSetSwitchNote",
+                              Text::tr("Click to set the note used to swap maps"));
     btnSetSwitchNote->setEnabled(false);
     connect(btnSetSwitchNote, &QPushButton::clicked, this, &TMapPage::btnSetSwitchNoteClick);
-    btnClearSwap = button(grpMapChange, QStringLiteral("Clear"), QRect(390, 16, 64, 24), "btnClearSwap",
-                          QStringLiteral("Click to clear note (disables map swapping)"));
+    btnClearSwap = button(grpMapChange, Text::tr("Clear"), QRect(390, 16, 64, 24), "btnClearSwap",
+                          Text::tr("Click to clear note (disables map swapping)"));
     connect(btnClearSwap, &QPushButton::clicked, this, &TMapPage::btnClearSwapClick);
     grpMapChange->hide();
 }
@@ -190,29 +198,29 @@ void TMapPage::buildSwitchNote()
 // The window connects the transfer and file buttons to its handlers.
 void TMapPage::buildTransferButtons()
 {
-    auto *grpGetMap = named(new QGroupBox(QStringLiteral("Get Map"), this), "grpGetMap");
+    auto *grpGetMap = named(new QGroupBox(Text::tr("Get Map"), this), "grpGetMap");
     grpGetMap->setGeometry(682, 2, 186, 80);
-    btnUpload = button(grpGetMap, QStringLiteral("Get Map from MIDI Zembrik"), QRect(6, 19, 174, 25), "btnUpload",
-                       QStringLiteral("Get note map settings from the MIDI Zembrik."));
-    btnRecall = button(grpGetMap, QStringLiteral("Get Map from File..."), QRect(6, 48, 174, 25), "btnRecall",
-                       QStringLiteral("Recall note mappings from a file."));
-    auto *grpStoreMap = named(new QGroupBox(QStringLiteral("Store Map"), this), "grpStoreMap");
+    btnUpload = button(grpGetMap, Text::tr("Get Map from MIDI Zembrik"), QRect(6, 19, 174, 25), "btnUpload",
+                       Text::tr("Get note map settings from the MIDI Zembrik."));
+    btnRecall = button(grpGetMap, Text::tr("Get Map from File..."), QRect(6, 48, 174, 25), "btnRecall",
+                       Text::tr("Recall note mappings from a file."));
+    auto *grpStoreMap = named(new QGroupBox(Text::tr("Store Map"), this), "grpStoreMap");
     grpStoreMap->setGeometry(682, 86, 186, 80);
-    btnSave = button(grpStoreMap, QStringLiteral("Store Map in File..."), QRect(6, 19, 174, 25), "btnSave",
-                     QStringLiteral("Save note mappings to a file."));
-    btnDownload = button(grpStoreMap, QStringLiteral("Store Map on MIDI Zembrik"), QRect(6, 48, 174, 25), "btnDownload",
-                         QStringLiteral("Store note mappings on MIDI Zembrik."));
+    btnSave = button(grpStoreMap, Text::tr("Store Map in File..."), QRect(6, 19, 174, 25), "btnSave",
+                     Text::tr("Save note mappings to a file."));
+    btnDownload = button(grpStoreMap, Text::tr("Store Map on MIDI Zembrik"), QRect(6, 48, 174, 25), "btnDownload",
+                         Text::tr("Store note mappings on MIDI Zembrik."));
     btnUpload->setEnabled(false);
     btnDownload->setEnabled(false);
 
     imgRBDrums = named(new TImage(QStringLiteral(":/zembrik/drums-rb.svg"), QSize(100, 131), this), "imgRBDrums");
     imgRBDrums->move(725, 180);
-    imgRBDrums->setAccessibleName(QStringLiteral("Rock Band drums"));
+    imgRBDrums->setAccessibleName(Text::tr("Rock Band drums"));
     imgGHDrums = named(new TImage(QStringLiteral(":/zembrik/drums-gh.svg"), QSize(100, 131), this), "imgGHDrums");
     imgGHDrums->move(725, 180);
-    imgGHDrums->setAccessibleName(QStringLiteral("Guitar Hero drums"));
+    imgGHDrums->setAccessibleName(Text::tr("Guitar Hero drums"));
     imgGHDrums->hide();
-    lblDrumDiagram = label(this, QStringLiteral("ROCK BAND DRUMS"), QRect(682, 314, 186, 32), "lblDrumDiagram");
+    lblDrumDiagram = label(this, Text::tr("ROCK BAND DRUMS"), QRect(682, 314, 186, 32), "lblDrumDiagram");
     lblDrumDiagram->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblDrumDiagram->setWordWrap(true);
     lblDrumDiagram->setFont(bold(font()));
@@ -224,7 +232,8 @@ void TMapPage::SetGameModeView(int mode)
 {
     lblDrumDiagram->setText(GameModeNames.value(mode & 0x7F));
     const bool gh = mode == 1;
-    lblOut[1]->setText(gh ? QStringLiteral("CYMBAL") : QStringLiteral("PAD"));
+    lblOut[1]->setText(gh ? Text::tr("CYMBAL") : Text::tr("PAD"));
+    fitFont(lblOut[1]);
     shpOut[4]->SetBrushColor(gh ? kPurple : kOrange);
     shpOut[5]->SetBrushColor(gh ? kOrange : kYellow);
     lblRockBandNote->setVisible(!gh);
@@ -292,8 +301,8 @@ void TMapPage::editorMapShown(int map)
 
 void TMapPage::editorMapSelecting(int map)
 {
-    btnCopy->setToolTip(map == 0 ? QStringLiteral("Copy data from Map 2 into Map 1.")
-                                 : QStringLiteral("Copy data from Map 1 into Map 2"));
+    btnCopy->setToolTip(map == 0 ? Text::tr("Copy data from Map 2 into Map 1.")
+                                 : Text::tr("Copy data from Map 1 into Map 2"));
     emit MapSelecting(map);
 }
 
@@ -321,7 +330,7 @@ void TMapPage::editorMapCountChanged(int count)
     while (tabMaps->count() > count)
         tabMaps->removeTab(tabMaps->count() - 1);
     while (tabMaps->count() < count)
-        tabMaps->addTab(QStringLiteral("Tab %1").arg(tabMaps->count() + 1));
+        tabMaps->addTab(Text::tr("Tab %1").arg(tabMaps->count() + 1));
     tabsByProgram_ = false;
 }
 

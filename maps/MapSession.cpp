@@ -1,8 +1,16 @@
 #include "maps/MapSession.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MapSession)
+};
+} // namespace
 
 TMapSession::TMapSession(TDeviceLink &link, TConnection &connection, TMapEditor &editor, QObject *parent)
     : QObject(parent), connection_(connection), editor_(editor), transfer_(link, connection)
@@ -19,7 +27,7 @@ TMapFileResult TMapSession::GetFromBox()
     // maps and the geometry under it: it is handled once this has ended.
     connection_.HoldDeviceChanges(true);
     auto release = qScopeGuard([this] { connection_.HoldDeviceChanges(false); });
-    TEditorStep step(editor_, QStringLiteral("Get Map from MIDI Zembrik"));
+    TEditorStep step(editor_, Text::tr("Get Map from MIDI Zembrik"));
     editor_.SetMapStatus(editor_.MapStatus() | msUpdating);
     emit TransferRunning(true);
     try {
@@ -46,7 +54,7 @@ TMapFileResult TMapSession::StoreOnBox()
         return {};
     connection_.HoldDeviceChanges(true);
     auto release = qScopeGuard([this] { connection_.HoldDeviceChanges(false); });
-    TEditorStep step(editor_, QStringLiteral("Store Map on MIDI Zembrik"));
+    TEditorStep step(editor_, Text::tr("Store Map on MIDI Zembrik"));
     // Only the shown map is compacted; the other one goes as it is held.
     editor_.CompactMap();
     editor_.StoreCellsIntoMap(editor_.CurrentMap());
@@ -68,13 +76,13 @@ TMapFileResult TMapSession::keepBackup(TBackupDirection direction)
     TMapFileResult r =
         backups_->Write(editor_.NoteMaps, editor_.Layout(), direction, QDateTime::currentDateTime(), &lastBackup_);
     if (!r.ok)
-        emit Status(QStringLiteral("The backup of the maps could not be written: %1").arg(r.error));
+        emit Status(Text::tr("The backup of the maps could not be written: %1").arg(r.error));
     return r;
 }
 
 TMapFileResult TMapSession::SaveToFile(const QString &fileName)
 {
-    TEditorStep step(editor_, QStringLiteral("Store Map in File"));
+    TEditorStep step(editor_, Text::tr("Store Map in File"));
     editor_.CompactMap();
     editor_.StoreCellsIntoMap(editor_.CurrentMap());
     const TMapFileResult result = SaveMapFile(fileName, editor_.NoteMaps, editor_.Layout());
@@ -93,7 +101,7 @@ TMapFileResult TMapSession::RecallFile(const QString &fileName)
     const TMapFileResult result = LoadMapFile(fileName, loaded, editor_.Layout());
     if (!result.ok)
         return result;
-    TEditorStep step(editor_, QStringLiteral("Get Map from File"));
+    TEditorStep step(editor_, Text::tr("Get Map from File"));
     editor_.SetMapStatus(editor_.MapStatus() | msUpdating);
     editor_.NoteMaps = loaded;
     emit FileNamed(fileName);

@@ -1,9 +1,27 @@
 #include "maps/MapTransfer.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MapTransfer)
+};
+} // namespace
+
+QString ReadErrorText()
+{
+    return Text::tr("Error transferring map entry from MIDI Zembrik");
+}
+
+QString WriteErrorText()
+{
+    return Text::tr("ERROR transferring map entry to MIDI Zembrik");
+}
 
 void TMapTransfer::SelectMapOnBox(int map)
 {
@@ -47,12 +65,12 @@ void TMapTransfer::run(int mapCount, int outputs, int notesPerOutput, const QStr
             }
     }
     running_ = false;
-    emit Status(QStringLiteral("Transfer complete"));
+    emit Status(Text::tr("Transfer complete"));
 }
 
 void TMapTransfer::ReadMaps(TNoteMaps &maps, int mapCount, int outputs, int notesPerOutput)
 {
-    run(mapCount, outputs, notesPerOutput, QStringLiteral("Transferring map %1 from MIDI Zembrik..."), kReadErrorText,
+    run(mapCount, outputs, notesPerOutput, Text::tr("Transferring map %1 from MIDI Zembrik..."), ReadErrorText(),
         [&](int m, int o, int s) {
             if (o == 0 && s == 0)
                 maps.Clear(m); // each map is emptied as its reading starts
@@ -66,7 +84,7 @@ void TMapTransfer::ReadMaps(TNoteMaps &maps, int mapCount, int outputs, int note
 
 void TMapTransfer::WriteMaps(const TNoteMaps &maps, int mapCount, int outputs, int notesPerOutput)
 {
-    run(mapCount, outputs, notesPerOutput, QStringLiteral("Transfering map %1 to MIDI Zembrik..."), kWriteErrorText,
+    run(mapCount, outputs, notesPerOutput, Text::tr("Transfering map %1 to MIDI Zembrik..."), WriteErrorText(),
         [&](int m, int o, int s) {
             TCommandReply r;
             if (!link_.SendCommand(cmd::SetMapEntry(quint8(o), quint8(s), quint8(maps.At(m, o, s))), r))

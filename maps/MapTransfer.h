@@ -26,8 +26,9 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
-inline const QString kReadErrorText = QStringLiteral("Error transferring map entry from MIDI Zembrik");
-inline const QString kWriteErrorText = QStringLiteral("ERROR transferring map entry to MIDI Zembrik");
+// What a failed transfer of one map entry reports, in the user's language.
+QString ReadErrorText();
+QString WriteErrorText();
 
 class TMapTransfer : public QObject {
     Q_OBJECT

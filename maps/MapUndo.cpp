@@ -1,9 +1,17 @@
 #include "maps/MapUndo.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QUndoStack>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MapUndo)
+};
+} // namespace
 
 namespace {
 // One step: the editor's state before and after it.  The step has happened
@@ -32,10 +40,10 @@ private:
 TMapUndo::TMapUndo(TMapEditor &editor, QObject *parent) : QObject(parent), editor_(editor), stack_(new QUndoStack(this))
 {
     stack_->setUndoLimit(kSteps);
-    UndoAction = new QAction(QStringLiteral("Undo"), this);
+    UndoAction = new QAction(Text::tr("Undo"), this);
     UndoAction->setObjectName(QStringLiteral("miUndo"));
     UndoAction->setShortcut(QKeySequence::Undo);
-    RedoAction = new QAction(QStringLiteral("Redo"), this);
+    RedoAction = new QAction(Text::tr("Redo"), this);
     RedoAction->setObjectName(QStringLiteral("miRedo"));
     RedoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(UndoAction, &QAction::triggered, stack_, &QUndoStack::undo);
@@ -58,8 +66,8 @@ void TMapUndo::update()
 {
     UndoAction->setEnabled(enabled_ && stack_->canUndo());
     RedoAction->setEnabled(enabled_ && stack_->canRedo());
-    UndoAction->setText(stack_->canUndo() ? QStringLiteral("Undo %1").arg(stack_->undoText()) : QStringLiteral("Undo"));
-    RedoAction->setText(stack_->canRedo() ? QStringLiteral("Redo %1").arg(stack_->redoText()) : QStringLiteral("Redo"));
+    UndoAction->setText(stack_->canUndo() ? Text::tr("Undo %1").arg(stack_->undoText()) : Text::tr("Undo"));
+    RedoAction->setText(stack_->canRedo() ? Text::tr("Redo %1").arg(stack_->redoText()) : Text::tr("Redo"));
 }
 
 } // namespace zembrik

@@ -2,7 +2,16 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(NoteMaps)
+};
+} // namespace
 
 void TNoteMaps::Clear(int map)
 {
@@ -58,17 +67,17 @@ bool CompactRow(std::array<int, MaxNotesPerOutput> &row)
 
 QString MapStatusText(quint8 status)
 {
-    QString text = QStringLiteral("Map Status: ");
+    QString text = Text::tr("Map Status: ");
     if (status & msModified)
-        text += QStringLiteral("[Modified]");
+        text += Text::tr("[Modified]");
     if (status & msRecalledFromBox)
-        text += QStringLiteral("[Recalled from Midi Zembrik]");
+        text += Text::tr("[Recalled from Midi Zembrik]");
     if (status & msRecalledFromFile)
-        text += QStringLiteral("[Recalled from File]");
+        text += Text::tr("[Recalled from File]");
     if (status & msSavedToBox)
-        text += QStringLiteral("[Saved to Midi Zembrik]");
+        text += Text::tr("[Saved to Midi Zembrik]");
     if (status & msSavedInFile)
-        text += QStringLiteral("[Saved in File]");
+        text += Text::tr("[Saved in File]");
     return text;
 }
 
@@ -84,9 +93,9 @@ QString CloseQuestionText(TCloseQuestion q)
 {
     switch (q) {
     case TCloseQuestion::NotSavedOnBox:
-        return QStringLiteral("Map has not been saved on Midi Zembrik, are you sure you want to exit?");
+        return Text::tr("Map has not been saved on Midi Zembrik, are you sure you want to exit?");
     case TCloseQuestion::NotSaved:
-        return QStringLiteral("Map has not been saved, are you sure you want to exit?");
+        return Text::tr("Map has not been saved, are you sure you want to exit?");
     default:
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "Modules/GeneralLib.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -11,6 +12,13 @@
 #include <QXmlStreamReader>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(XmlFileStorage)
+};
+} // namespace
 
 struct XmlFileStorage::Node {
     QString name;
@@ -250,7 +258,7 @@ QString XmlFileStorage::LegalName(const QString &part)
     out.reserve(part.size());
     for (QChar c : part) {
         if (c.isSpace())
-            throw EStoreError(QStringLiteral("The name \"%1\" contains white space.").arg(part));
+            throw EStoreError(Text::tr("The name \"%1\" contains white space.").arg(part));
         const char16_t u = c.unicode();
         const bool legal = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' ||
                            u == '-' || u == '.' || u == ':';
@@ -333,7 +341,7 @@ void XmlFileStorage::SetFileName(const QString &fileName, bool read)
         if (!QFileInfo(name).isSymLink())
             return;
         // A dangling link is not a missing file: writing would replace it.
-        throw EStoreError(QStringLiteral("%1: a link to a file that does not exist").arg(name), true);
+        throw EStoreError(Text::tr("%1: a link to a file that does not exist").arg(name), true);
     case TReadRefusal::Unreadable:
         throw EStoreError(why);
     case TReadRefusal::NotRegular:
@@ -400,9 +408,8 @@ void XmlFileStorage::Parse(const QByteArray &bytes)
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
             if (stack.size() >= size_t(MaxDepth))
-                throw EStoreError(QStringLiteral("line %1: elements are nested deeper than %2 levels")
-                                      .arg(xml.lineNumber())
-                                      .arg(MaxDepth));
+                throw EStoreError(
+                    Text::tr("line %1: elements are nested deeper than %2 levels").arg(xml.lineNumber()).arg(MaxDepth));
             Node *node;
             if (stack.empty()) {
                 node = root.get();
@@ -448,12 +455,10 @@ void XmlFileStorage::Parse(const QByteArray &bytes)
         }
     }
     if (xml.hasError())
-        throw EStoreError(QStringLiteral("line %1, column %2: %3")
-                              .arg(xml.lineNumber())
-                              .arg(xml.columnNumber())
-                              .arg(xml.errorString()));
+        throw EStoreError(
+            Text::tr("line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString()));
     if (!rootSeen)
-        throw EStoreError(QStringLiteral("the document has no root element"));
+        throw EStoreError(Text::tr("the document has no root element"));
 
     root_ = std::move(root);
     declaration_ = declaration;
@@ -567,7 +572,7 @@ void XmlFileStorage::writeValue(const QString &path, const QString &value)
         return;
     Node *node = resolve(path, true);
     if (!node)
-        throw EStoreError(QStringLiteral("\"%1\" names no value.").arg(path));
+        throw EStoreError(Text::tr("\"%1\" names no value.").arg(path));
     node->clearChildren();
     node->value = value;
     modified_ = true;
@@ -630,7 +635,7 @@ bool XmlFileStorage::Flush()
     if (readBytes_ >= 0 && bytes.size() > kMaxGrowth * readBytes_ + MaxFileBytes) {
         if (!modified_)
             return true; // only read: the file stays as it was
-        lastError_ = QStringLiteral("%1: the file would grow from %2 to %3; it is left as it was")
+        lastError_ = Text::tr("%1: the file would grow from %2 to %3; it is left as it was")
                          .arg(fileName_, FileSizeText(readBytes_), FileSizeText(bytes.size()));
         return false;
     }

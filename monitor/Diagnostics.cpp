@@ -1,6 +1,15 @@
 #include "monitor/Diagnostics.h"
 
+#include <QCoreApplication>
+
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Diagnostics)
+};
+} // namespace
 
 TDiagnosticsView DecodeDiagnostics(const quint8 *report, int model, int console)
 {
@@ -23,29 +32,29 @@ TDiagnosticsView DecodeDiagnostics(const quint8 *report, int model, int console)
     v.NavText = QStringLiteral("?");
     v.NavIcon = niCentred;
     if (press) {
-        v.NavText = QStringLiteral("SELECT");
+        v.NavText = Text::tr("SELECT");
         v.NavIcon = niSelect;
     }
     switch (b2) {
     case 0:
-        v.NavText = QStringLiteral("UP");
+        v.NavText = Text::tr("UP");
         v.NavIcon = niUp;
         break;
     case 2:
-        v.NavText = QStringLiteral("RIGHT");
+        v.NavText = Text::tr("RIGHT");
         v.NavIcon = niRight;
         break;
     case 4:
-        v.NavText = QStringLiteral("DOWN");
+        v.NavText = Text::tr("DOWN");
         v.NavIcon = niDown;
         break;
     case 6:
-        v.NavText = QStringLiteral("LEFT");
+        v.NavText = Text::tr("LEFT");
         v.NavIcon = niLeft;
         break;
     case 8:
         if (!press) {
-            v.NavText = QStringLiteral("CENTERED");
+            v.NavText = Text::tr("CENTERED");
             v.NavIcon = niCentred;
         }
         break;

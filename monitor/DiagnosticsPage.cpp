@@ -5,6 +5,7 @@
 #include "shell/Controls.h"
 #include "shell/WidgetBuild.h"
 
+#include <QCoreApplication>
 #include <QDial>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,13 +16,22 @@
 
 namespace zembrik {
 
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(DiagnosticsPage)
+};
+} // namespace
+
 using namespace build;
 
 namespace {
 const QColor kLedOn(0, 255, 0); // lime
 const QColor kLedOff(128, 128, 128);
-const QStringList kButtons{QStringLiteral("Red"), QStringLiteral("Yellow"), QStringLiteral("Blue"),
-                           QStringLiteral("Green"), QStringLiteral("Orange")};
+const char *const kButtons[] = {
+    QT_TRANSLATE_NOOP("DiagnosticsPage", "Red"), QT_TRANSLATE_NOOP("DiagnosticsPage", "Yellow"),
+    QT_TRANSLATE_NOOP("DiagnosticsPage", "Blue"), QT_TRANSLATE_NOOP("DiagnosticsPage", "Green"),
+    QT_TRANSLATE_NOOP("DiagnosticsPage", "Orange")};
 
 TShape *led(QWidget *parent, const char *name, const QString &text, const QString &accessible, int y,
             QLabel **caption = nullptr)
@@ -78,57 +88,55 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlDiagnosticsPage"));
     label(this,
-          QStringLiteral("The information on this page can be used to verify the operation of the MIDI Zembrik "
-                         "switches and controls."),
+          Text::tr("The information on this page can be used to verify the operation of the MIDI Zembrik "
+                   "switches and controls."),
           QRect(8, 8, 850, 16));
 
-    ledHome = led(this, "ledHome", QStringLiteral("Home (PS)"), QStringLiteral("Home LED"), 40, &lblHome);
+    ledHome = led(this, "ledHome", Text::tr("Home (PS)"), Text::tr("Home LED"), 40, &lblHome);
     lblHome->setObjectName(QStringLiteral("lblHome"));
-    ledBack = led(this, "ledBack", QStringLiteral("Back"), QStringLiteral("Back LED"), 64);
-    ledStart = led(this, "ledStart", QStringLiteral("Start"), QStringLiteral("Start LED"), 88);
+    ledBack = led(this, "ledBack", Text::tr("Back"), Text::tr("Back LED"), 64);
+    ledStart = led(this, "ledStart", Text::tr("Start"), Text::tr("Start LED"), 88);
 
-    grpNav = named(new QGroupBox(QStringLiteral("Nav Switch"), this), "grpNav");
+    grpNav = named(new QGroupBox(Text::tr("Nav Switch"), this), "grpNav");
     grpNav->setGeometry(8, 116, 140, 76);
     imgNav = named(new QLabel(grpNav), "imgNav");
     imgNav->setGeometry(61, 22, 18, 18);
     imgNav->setAlignment(Qt::AlignCenter);
-    imgNav->setAccessibleName(QStringLiteral("Nav switch"));
+    imgNav->setAccessibleName(Text::tr("Nav switch"));
     labelNavPos = label(grpNav, QStringLiteral("?"), QRect(4, 46, 132, 16), "labelNavPos");
     labelNavPos->setAlignment(Qt::AlignCenter);
     setNavIcon(niCentred);
 
     pnlDiagBox = named(new QWidget(this), "pnlDiagBox");
     pnlDiagBox->setGeometry(160, 32, 700, 360);
-    radgrpFunction = named(new TRadioGroup(QStringLiteral("Function Switch"),
-                                           {QStringLiteral("Function A"), QStringLiteral("Function B")}, 1, pnlDiagBox),
-                           "radgrpFunction");
+    radgrpFunction = named(
+        new TRadioGroup(Text::tr("Function Switch"), {Text::tr("Function A"), Text::tr("Function B")}, 1, pnlDiagBox),
+        "radgrpFunction");
     radgrpFunction->setGeometry(0, 0, 150, 66);
-    radgrpMode =
-        named(new TRadioGroup(QStringLiteral("Mode Switch"),
-                              {QStringLiteral("Program 2"), QStringLiteral("Program 1"), QStringLiteral("Play")}, 1,
-                              pnlDiagBox),
-              "radgrpMode");
+    radgrpMode = named(new TRadioGroup(Text::tr("Mode Switch"),
+                                       {Text::tr("Program 2"), Text::tr("Program 1"), Text::tr("Play")}, 1, pnlDiagBox),
+                       "radgrpMode");
     radgrpMode->setGeometry(160, 0, 150, 84);
     // Display only: the switches are the box's.
     radgrpFunction->SetDisplayOnly();
     radgrpMode->SetDisplayOnly();
 
-    auto *grpKnob = named(new QGroupBox(QStringLiteral("Adjust Knob"), pnlDiagBox), "grpKnob");
+    auto *grpKnob = named(new QGroupBox(Text::tr("Adjust Knob"), pnlDiagBox), "grpKnob");
     grpKnob->setGeometry(320, 0, 180, 150);
-    lblAdjustKnob = label(grpKnob, QStringLiteral("Position = ?"), QRect(8, 20, 164, 16), "lblAdjustKnob");
+    lblAdjustKnob = label(grpKnob, Text::tr("Position = ?"), QRect(8, 20, 164, 16), "lblAdjustKnob");
     lblAdjustKnob->setAlignment(Qt::AlignCenter);
     dialAdjust = named(new QDial(grpKnob), "dialAdjust");
     dialAdjust->setGeometry(40, 40, 100, 100);
-    dialAdjust->setAccessibleName(QStringLiteral("Adjust knob"));
+    dialAdjust->setAccessibleName(Text::tr("Adjust knob"));
     dialAdjust->setRange(0, 100);
     dialAdjust->setValue(0);
     dialAdjust->setNotchesVisible(true);
     dialAdjust->setEnabled(false);
 
-    auto *grpButtons = named(new QGroupBox(QStringLiteral("Buttons"), pnlDiagBox), "grpButtons");
+    auto *grpButtons = named(new QGroupBox(Text::tr("Buttons"), pnlDiagBox), "grpButtons");
     grpButtons->setGeometry(0, 160, 500, 50);
     chklistButtons = named(new QListWidget(grpButtons), "chklistButtons");
-    chklistButtons->setAccessibleName(QStringLiteral("Buttons"));
+    chklistButtons->setAccessibleName(Text::tr("Buttons"));
     chklistButtons->setGeometry(8, 20, 484, 24);
     chklistButtons->setFlow(QListView::LeftToRight);
     chklistButtons->setWrapping(true);
@@ -139,8 +147,8 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget *parent) : QWidget(parent)
     QPalette pal = chklistButtons->palette(); // the group's face, not a list's white
     pal.setColor(QPalette::Base, pal.color(QPalette::Window));
     chklistButtons->setPalette(pal);
-    for (const QString &b : kButtons) {
-        auto *item = new QListWidgetItem(b, chklistButtons);
+    for (const char *b : kButtons) {
+        auto *item = new QListWidgetItem(Text::tr(b), chklistButtons);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -184,7 +192,7 @@ void TDiagnosticsPage::ShowReport(const TDiagnosticsView &v)
     labelNavPos->setText(v.NavText);
     setNavIcon(v.NavIcon);
     if (v.BaseModel) {
-        lblAdjustKnob->setText(QStringLiteral("Position = %1").arg(v.Knob));
+        lblAdjustKnob->setText(Text::tr("Position = %1").arg(v.Knob));
         dialAdjust->setValue(v.Dial);
         radgrpMode->SetItemIndex(v.ModeItem);
         radgrpFunction->SetItemIndex(v.FunctionItem);

@@ -6,6 +6,7 @@
 #include "shell/WidgetBuild.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -14,6 +15,13 @@
 #include <cstring>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(DrumTestPage)
+};
+} // namespace
 
 using namespace build;
 
@@ -50,23 +58,23 @@ struct TShapeDesign {
 using P = TDrumPadStates;
 // clang-format off
 const TShapeDesign kShapes[] = {
-    {pcRockBand,   "shYellowCymbal",   "Yellow cymbal", roPad,    &P::YellowCymbal, TShape::Ellipse,   {43, 46, 64, 85},   kYellow,     1, kWhite, {}},
-    {pcRockBand,   "shBlueCymbal",     "Blue cymbal",   roPad,    &P::BlueCymbal,   TShape::Ellipse,   {134, 46, 64, 85},  kBlue,       1, kWhite, {}},
-    {pcRockBand,   "shGreenCymbal",    "Green cymbal",  roPad,    &P::GreenCymbal,  TShape::Ellipse,   {229, 46, 64, 85},  kLime,       1, kWhite, {}},
-    {pcRockBand,   "shYellowPad",      "Yellow pad",    roPad,    &P::YellowPad,    TShape::Ellipse,   {91, 111, 64, 85},  kYellow,     4, kWhite, {}},
-    {pcRockBand,   "shBluePad",        "Blue pad",      roPad,    &P::BluePad,      TShape::Ellipse,   {174, 111, 64, 85}, kBlue,       4, kWhite, {}},
-    {pcRockBand,   "shRedPad",         "Red pad",       roPad,    &P::RedPad,       TShape::Ellipse,   {21, 156, 64, 85},  kRed,        4, kWhite, {}},
-    {pcRockBand,   "shGreenPad",       "Green pad",     roPad,    &P::GreenPad,     TShape::Ellipse,   {244, 156, 64, 85}, kLime,       4, kWhite, {}},
-    {pcRockBand,   "shKick1",          "Kick",          roPad,    &P::Kick,         TShape::RoundRect, {202, 245, 36, 85}, kKickOrange, 4, kWhite, {}},
+    {pcRockBand,   "shYellowCymbal",   QT_TRANSLATE_NOOP("DrumTestPage", "Yellow cymbal"), roPad,    &P::YellowCymbal, TShape::Ellipse,   {43, 46, 64, 85},   kYellow,     1, kWhite, {}},
+    {pcRockBand,   "shBlueCymbal",     QT_TRANSLATE_NOOP("DrumTestPage", "Blue cymbal"),   roPad,    &P::BlueCymbal,   TShape::Ellipse,   {134, 46, 64, 85},  kBlue,       1, kWhite, {}},
+    {pcRockBand,   "shGreenCymbal",    QT_TRANSLATE_NOOP("DrumTestPage", "Green cymbal"),  roPad,    &P::GreenCymbal,  TShape::Ellipse,   {229, 46, 64, 85},  kLime,       1, kWhite, {}},
+    {pcRockBand,   "shYellowPad",      QT_TRANSLATE_NOOP("DrumTestPage", "Yellow pad"),    roPad,    &P::YellowPad,    TShape::Ellipse,   {91, 111, 64, 85},  kYellow,     4, kWhite, {}},
+    {pcRockBand,   "shBluePad",        QT_TRANSLATE_NOOP("DrumTestPage", "Blue pad"),      roPad,    &P::BluePad,      TShape::Ellipse,   {174, 111, 64, 85}, kBlue,       4, kWhite, {}},
+    {pcRockBand,   "shRedPad",         QT_TRANSLATE_NOOP("DrumTestPage", "Red pad"),       roPad,    &P::RedPad,       TShape::Ellipse,   {21, 156, 64, 85},  kRed,        4, kWhite, {}},
+    {pcRockBand,   "shGreenPad",       QT_TRANSLATE_NOOP("DrumTestPage", "Green pad"),     roPad,    &P::GreenPad,     TShape::Ellipse,   {244, 156, 64, 85}, kLime,       4, kWhite, {}},
+    {pcRockBand,   "shKick1",          QT_TRANSLATE_NOOP("DrumTestPage", "Kick"),          roPad,    &P::Kick,         TShape::RoundRect, {202, 245, 36, 85}, kKickOrange, 4, kWhite, {}},
     {pcRockBand,   "shYellowKnob",     nullptr,         roDot,    nullptr,          TShape::Circle,    {67, 56, 16, 16},   kYellow,     1, {},     {}},
     {pcRockBand,   "shBlueKnob",       nullptr,         roDot,    nullptr,          TShape::Circle,    {158, 56, 16, 16},  kBlue,       1, {},     {}},
     {pcRockBand,   "shGreenKnob",      nullptr,         roDot,    nullptr,          TShape::Circle,    {253, 56, 16, 16},  kLime,       1, {},     {}},
-    {pcGuitarHero, "shRedPadGH",       "Red pad",       roPad,    &P::RedPad,       TShape::Ellipse,   {30, 150, 80, 85},  kRed,        4, kWhite, {}},
-    {pcGuitarHero, "shBluePadGH",      "Blue pad",      roPad,    &P::BluePad,      TShape::Ellipse,   {128, 120, 80, 85}, kBlue,       4, kWhite, {}},
-    {pcGuitarHero, "shGreenPadGH",     "Green pad",     roPad,    &P::GreenPad,     TShape::Ellipse,   {228, 150, 80, 85}, kDarkGreen,  4, kWhite, {}},
-    {pcGuitarHero, "shKickGH",         "Kick",          roPad,    &P::Kick,         TShape::RoundRect, {200, 257, 31, 85}, kPurple,     4, kWhite, {}},
-    {pcGuitarHero, "shYellowCymbalGH", "Yellow cymbal", roCymbal, &P::YellowCymbal, TShape::Ellipse,   {54, 61, 78, 68},   kYellow,     3, kBlack, {83, 35, 21, 14}},
-    {pcGuitarHero, "shOrangeCymbalGH", "Orange cymbal", roCymbal, &P::OrangeCymbal, TShape::Ellipse,   {200, 61, 78, 68},  kKickOrange, 3, kWhite, {229, 35, 21, 14}},
+    {pcGuitarHero, "shRedPadGH",       QT_TRANSLATE_NOOP("DrumTestPage", "Red pad"),       roPad,    &P::RedPad,       TShape::Ellipse,   {30, 150, 80, 85},  kRed,        4, kWhite, {}},
+    {pcGuitarHero, "shBluePadGH",      QT_TRANSLATE_NOOP("DrumTestPage", "Blue pad"),      roPad,    &P::BluePad,      TShape::Ellipse,   {128, 120, 80, 85}, kBlue,       4, kWhite, {}},
+    {pcGuitarHero, "shGreenPadGH",     QT_TRANSLATE_NOOP("DrumTestPage", "Green pad"),     roPad,    &P::GreenPad,     TShape::Ellipse,   {228, 150, 80, 85}, kDarkGreen,  4, kWhite, {}},
+    {pcGuitarHero, "shKickGH",         QT_TRANSLATE_NOOP("DrumTestPage", "Kick"),          roPad,    &P::Kick,         TShape::RoundRect, {200, 257, 31, 85}, kPurple,     4, kWhite, {}},
+    {pcGuitarHero, "shYellowCymbalGH", QT_TRANSLATE_NOOP("DrumTestPage", "Yellow cymbal"), roCymbal, &P::YellowCymbal, TShape::Ellipse,   {54, 61, 78, 68},   kYellow,     3, kBlack, {83, 35, 21, 14}},
+    {pcGuitarHero, "shOrangeCymbalGH", QT_TRANSLATE_NOOP("DrumTestPage", "Orange cymbal"), roCymbal, &P::OrangeCymbal, TShape::Ellipse,   {200, 61, 78, 68},  kKickOrange, 3, kWhite, {229, 35, 21, 14}},
     {pcGuitarHero, "shYellowDotGH",    nullptr,         roDot,    nullptr,          TShape::Circle,    {77, 26, 32, 32},   kYellow,     1, {},     {}},
     {pcGuitarHero, "shOrangeDotGH",    nullptr,         roDot,    nullptr,          TShape::Circle,    {223, 26, 32, 32},  kDotOrange,  1, {},     {}},
 };
@@ -91,6 +99,12 @@ QLabel *caption(QWidget *panel, const QString &text, const QRect &r, Qt::Alignme
 {
     QLabel *l = label(panel, text, r);
     l->setAlignment(a);
+    // A longer translation grows away from the side it is aligned to.
+    const int extra = l->sizeHint().width() - r.width();
+    if (extra > 0) {
+        const int left = a & Qt::AlignRight ? extra : a & Qt::AlignHCenter ? (extra + 1) / 2 : 0;
+        l->setGeometry(r.adjusted(-left, 0, extra - left, 0));
+    }
     return l;
 }
 
@@ -150,8 +164,8 @@ void TWaterfallView::paintEvent(QPaintEvent *)
 TDrumTestPage::TDrumTestPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlTestPage"));
-    pnlDrumsRB = drumPanel(this, "pnlDrumsRB", QStringLiteral("Rock Band Drums"));
-    pnlDrumsGH = drumPanel(this, "pnlDrumsGH", QStringLiteral("Guitar Hero World Tour Drums"));
+    pnlDrumsRB = drumPanel(this, "pnlDrumsRB", Text::tr("Rock Band Drums"));
+    pnlDrumsGH = drumPanel(this, "pnlDrumsGH", Text::tr("Guitar Hero World Tour Drums"));
     QFrame *panels[] = {pnlDrumsRB, pnlDrumsGH};
 
     // Shapes first, then their hit labels above them.
@@ -159,7 +173,7 @@ TDrumTestPage::TDrumTestPage(QWidget *parent) : QWidget(parent)
         auto *s = named(new TShape(d.kind, panels[d.picture]), d.name);
         s->setGeometry(d.rect);
         if (d.spoken)
-            s->setAccessibleName(QLatin1String(d.spoken));
+            s->setAccessibleName(Text::tr(d.spoken));
         if (d.role == roDot) {
             s->SetBrushColor(d.colour);
             s->SetPen(Qt::black, 1);
@@ -177,52 +191,51 @@ TDrumTestPage::TDrumTestPage(QWidget *parent) : QWidget(parent)
         QLabel *hits = label(panels[d.picture], QStringLiteral("0"), r);
         hits->setObjectName(QLatin1String(d.name) + QStringLiteral("Hits"));
         // The name says what the label counts; the count is its description.
-        hits->setAccessibleName(QLatin1String(d.spoken) + QStringLiteral(" hits"));
+        hits->setAccessibleName(Text::tr("%1 hits").arg(Text::tr(d.spoken)));
         hits->setAccessibleDescription(hits->text());
         hits->setAlignment(Qt::AlignCenter);
         hits->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(d.hitsText.name()));
     }
-    caption(pnlDrumsRB, QStringLiteral("Cymbals"), QRect(4, 28, 343, 16), Qt::AlignCenter);
-    caption(pnlDrumsRB, QStringLiteral("Drum Pads"), QRect(91, 204, 147, 16), Qt::AlignCenter);
-    caption(pnlDrumsRB, QStringLiteral("Kick Pedal"), QRect(110, 280, 86, 16), Qt::AlignRight);
-    caption(pnlDrumsGH, QStringLiteral("Cymbals"), QRect(132, 86, 68, 16), Qt::AlignCenter);
-    caption(pnlDrumsGH, QStringLiteral("Drum Pads"), QRect(110, 230, 118, 16), Qt::AlignCenter);
-    caption(pnlDrumsGH, QStringLiteral("Kick Pedal"), QRect(108, 292, 86, 16), Qt::AlignRight);
+    caption(pnlDrumsRB, Text::tr("Cymbals"), QRect(4, 28, 343, 16), Qt::AlignCenter);
+    caption(pnlDrumsRB, Text::tr("Drum Pads"), QRect(91, 204, 147, 16), Qt::AlignCenter);
+    caption(pnlDrumsRB, Text::tr("Kick Pedal"), QRect(110, 280, 86, 16), Qt::AlignRight);
+    caption(pnlDrumsGH, Text::tr("Cymbals"), QRect(132, 86, 68, 16), Qt::AlignCenter);
+    caption(pnlDrumsGH, Text::tr("Drum Pads"), QRect(110, 230, 118, 16), Qt::AlignCenter);
+    caption(pnlDrumsGH, Text::tr("Kick Pedal"), QRect(108, 292, 86, 16), Qt::AlignRight);
     pnlDrumsGH->hide();
 
     imgWaterfall = named(new TWaterfallView(waterfall_, this), "imgWaterfall");
     imgWaterfall->move(368, 8);
-    imgWaterfall->setAccessibleName(QStringLiteral("Hit waterfall"));
+    imgWaterfall->setAccessibleName(Text::tr("Hit waterfall"));
     imgLanesRB = named(new TImage(QStringLiteral(":/zembrik/lanes-rb.svg"), QSize(256, 32), this), "imgLanesRB");
     imgLanesRB->move(368, 277);
-    imgLanesRB->setAccessibleName(QStringLiteral("Rock Band lanes"));
+    imgLanesRB->setAccessibleName(Text::tr("Rock Band lanes"));
     imgLanesGH = named(new TImage(QStringLiteral(":/zembrik/lanes-gh.svg"), QSize(256, 32), this), "imgLanesGH");
     imgLanesGH->move(368, 277);
-    imgLanesGH->setAccessibleName(QStringLiteral("Guitar Hero lanes"));
+    imgLanesGH->setAccessibleName(Text::tr("Guitar Hero lanes"));
     imgLanesGH->hide();
-    chkEnableWaterfall = named(new QCheckBox(QStringLiteral("Enable Waterfall Display"), this), "chkEnableWaterfall");
+    chkEnableWaterfall = named(new QCheckBox(Text::tr("Enable Waterfall Display"), this), "chkEnableWaterfall");
     chkEnableWaterfall->setGeometry(368, 314, 256, 20);
 
-    wrapped(this, QStringLiteral("You can use this screen to test the current note mapping on the MIDI Zembrik"),
+    wrapped(this, Text::tr("You can use this screen to test the current note mapping on the MIDI Zembrik"),
             QRect(634, 8, 234, 46))
         ->setFont(bold(font()));
     wrapped(this,
-            QStringLiteral("Connect the MIDI OUT from your drums to the MIDI IN on the MIDI Zembrik and watch for pads "
-                           "to light up in the picture to the left. Once a pad has been hit at least once, its "
-                           "background color changes to black and the hit count number updates."),
+            Text::tr("Connect the MIDI OUT from your drums to the MIDI IN on the MIDI Zembrik and watch for pads "
+                     "to light up in the picture to the left. Once a pad has been hit at least once, its "
+                     "background color changes to black and the hit count number updates."),
             QRect(634, 56, 234, 104));
 
-    rgrpMap = named(new TRadioGroup(QStringLiteral("Active Map Number"),
-                                    {QStringLiteral("Map 1"), QStringLiteral("Map 2")}, 2, this),
+    rgrpMap = named(new TRadioGroup(Text::tr("Active Map Number"), {Text::tr("Map 1"), Text::tr("Map 2")}, 2, this),
                     "rgrpMap");
     rgrpMap->setGeometry(634, 166, 234, 46);
     connect(rgrpMap, &TRadioGroup::Click, this, &TDrumTestPage::MapChosen);
     wrapped(this,
-            QStringLiteral("Select which map you want to test from the list above. Only 1 map can be active at a "
-                           "time."),
+            Text::tr("Select which map you want to test from the list above. Only 1 map can be active at a "
+                     "time."),
             QRect(634, 216, 234, 44));
 
-    btnResetHits = button(this, QStringLiteral("Reset hit counters"), QRect(634, 266, 150, 22), "btnResetHits");
+    btnResetHits = button(this, Text::tr("Reset hit counters"), QRect(634, 266, 150, 22), "btnResetHits");
     btnResetHits->setFlat(true);
     QFont u = btnResetHits->font();
     u.setUnderline(true);
@@ -231,9 +244,9 @@ TDrumTestPage::TDrumTestPage(QWidget *parent) : QWidget(parent)
     connect(btnResetHits, &QPushButton::clicked, this, &TDrumTestPage::btnResetHitsClick);
 
     lblGameModeWarn = label(this,
-                            QStringLiteral("NOTE: The MIDI Zembrik is currently in a different Game Mode than what "
-                                           "you are viewing -- the Drum Tests may yield strange results. This may be "
-                                           "fixed by installing a newer version of firmware on the MIDI Zembrik."),
+                            Text::tr("NOTE: The MIDI Zembrik is currently in a different Game Mode than what "
+                                     "you are viewing -- the Drum Tests may yield strange results. This may be "
+                                     "fixed by installing a newer version of firmware on the MIDI Zembrik."),
                             QRect(8, 364, 860, 36), "lblGameModeWarn");
     infoColours(lblGameModeWarn);
     lblGameModeWarn->setFont(bold(font()));

@@ -1,5 +1,7 @@
 #include "monitor/MidiLog.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -8,8 +10,17 @@ namespace zembrik {
 
 namespace {
 
-const QStringList kHeadings{QStringLiteral("Interval"), QStringLiteral("Event"), QStringLiteral("Note"),
-                            QStringLiteral("Velocity")};
+// The headings and the event names are kept in English, as the log files
+// hold them; the grid shows them in the user's language.
+const QStringList kHeadings{QString::fromLatin1(QT_TRANSLATE_NOOP("MidiLog", "Interval")),
+                            QString::fromLatin1(QT_TRANSLATE_NOOP("MidiLog", "Event")),
+                            QString::fromLatin1(QT_TRANSLATE_NOOP("MidiLog", "Note")),
+                            QString::fromLatin1(QT_TRANSLATE_NOOP("MidiLog", "Velocity"))};
+
+QString shown(const QString &stored)
+{
+    return QCoreApplication::translate("MidiLog", stored.toUtf8().constData());
+}
 
 // Windows-1252 0x80..0x9F.  The five bytes the code page leaves undefined
 // map to the C1 controls of the same value, so that every byte round-trips.
@@ -248,11 +259,14 @@ void TMidiLog::PrepareForLogging()
 
 QString TMidiLog::EventText(quint8 code)
 {
-    static const QStringList texts{QStringLiteral("Status"),   QStringLiteral("Note ON"),  QStringLiteral("ON Vel"),
-                                   QStringLiteral("Note OFF"), QStringLiteral("OFF Vel"),  QStringLiteral("Data1"),
-                                   QStringLiteral("Data1of2"), QStringLiteral("Data2"),    QStringLiteral("SysEx"),
-                                   QStringLiteral("CC"),       QStringLiteral("Pedal Pos")};
-    return code < texts.size() ? texts[code] : QStringLiteral("CC2");
+    static const char *const texts[] = {
+        QT_TRANSLATE_NOOP("MidiLog", "Status"),   QT_TRANSLATE_NOOP("MidiLog", "Note ON"),
+        QT_TRANSLATE_NOOP("MidiLog", "ON Vel"),   QT_TRANSLATE_NOOP("MidiLog", "Note OFF"),
+        QT_TRANSLATE_NOOP("MidiLog", "OFF Vel"),  QT_TRANSLATE_NOOP("MidiLog", "Data1"),
+        QT_TRANSLATE_NOOP("MidiLog", "Data1of2"), QT_TRANSLATE_NOOP("MidiLog", "Data2"),
+        QT_TRANSLATE_NOOP("MidiLog", "SysEx"),    QT_TRANSLATE_NOOP("MidiLog", "CC"),
+        QT_TRANSLATE_NOOP("MidiLog", "Pedal Pos")};
+    return QLatin1String(code < std::size(texts) ? texts[code] : QT_TRANSLATE_NOOP("MidiLog", "CC2"));
 }
 
 void TMidiLog::ProcessLogReport(const quint8 *report, qint64 readAtMs)
@@ -439,7 +453,8 @@ QVariant TMidiLog::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    return Cell(index.row() + 1, index.column());
+    const QString cell = Cell(index.row() + 1, index.column());
+    return index.column() == lcEvent ? shown(cell) : cell;
 }
 
 QVariant TMidiLog::headerData(int section, Qt::Orientation orientation, int role) const
@@ -447,7 +462,7 @@ QVariant TMidiLog::headerData(int section, Qt::Orientation orientation, int role
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return Cell(0, section);
+        return shown(Cell(0, section));
     return section + 1;
 }
 

@@ -8,6 +8,7 @@
 #include "shell/WidgetBuild.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -16,14 +17,32 @@
 
 namespace zembrik {
 
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MidiLogPage)
+};
+} // namespace
+
 using namespace build;
 
-const QString TMidiLogPage::kFullText =
-    QStringLiteral("Log Buffer Full. Logging has been turned off.\r\nYou can re-enable logging to start over again.");
+QString TMidiLogPage::FullText()
+{
+    return Text::tr("Log Buffer Full. Logging has been turned off.\r\nYou can re-enable logging to start over again.");
+}
+
 // Saved names end in ".CSV"; names are case-sensitive here, so the open
 // dialog lists both spellings.
-const QString TMidiLogPage::kOpenFilter = QStringLiteral("Comma-separated Values|*.CSV;*.csv");
-const QString TMidiLogPage::kSaveFilter = QStringLiteral("Comma-separated Values|*.CSV");
+QString TMidiLogPage::OpenFilter()
+{
+    return Text::tr("Comma-separated Values|*.CSV;*.csv");
+}
+
+QString TMidiLogPage::SaveFilter()
+{
+    return Text::tr("Comma-separated Values|*.CSV");
+}
+
 const QString TMidiLogPage::kSuffix = QStringLiteral(".CSV");
 
 TMidiLogPage::TMidiLogPage(IPrompter &prompter, QWidget *parent)
@@ -33,7 +52,7 @@ TMidiLogPage::TMidiLogPage(IPrompter &prompter, QWidget *parent)
 
     gridLog = named(new QTableView(this), "gridLog");
     gridLog->setGeometry(8, 8, 420, 364);
-    gridLog->setAccessibleName(QStringLiteral("MIDI log"));
+    gridLog->setAccessibleName(Text::tr("MIDI log"));
     gridLog->setModel(log_);
     gridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridLog->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -67,20 +86,19 @@ TMidiLogPage::TMidiLogPage(IPrompter &prompter, QWidget *parent)
     lblLogLost->setStyleSheet(textColour(lblLogLost, QColor(255, 0, 0), true));
     lblLogLost->hide();
 
-    chkEnableLog = named(new QCheckBox(QStringLiteral("Enable Logging"), this), "chkEnableLog");
+    chkEnableLog = named(new QCheckBox(Text::tr("Enable Logging"), this), "chkEnableLog");
     chkEnableLog->setGeometry(440, 8, 220, 20);
-    chkEnableLog->setToolTip(
-        QStringLiteral("Check to turn on MIDI logging to examine the data coming in the MIDI port."));
-    chkIgnoreOff = named(new QCheckBox(QStringLiteral("Ignore Note OFF Data"), this), "chkIgnoreOff");
+    chkEnableLog->setToolTip(Text::tr("Check to turn on MIDI logging to examine the data coming in the MIDI port."));
+    chkIgnoreOff = named(new QCheckBox(Text::tr("Ignore Note OFF Data"), this), "chkIgnoreOff");
     chkIgnoreOff->setGeometry(440, 32, 220, 20);
     chkIgnoreOff->setChecked(true);
 
-    btnClearLog = button(this, QStringLiteral("Clear Log"), QRect(440, 64, 120, 25), "btnClearLog",
-                         QStringLiteral("Clear out the MIDI log"));
-    btnSaveLog = button(this, QStringLiteral("Save Log..."), QRect(440, 94, 120, 25), "btnSaveLog",
-                        QStringLiteral("Save the log data in a file"));
-    btnLoadLog = button(this, QStringLiteral("Recall Log..."), QRect(440, 124, 120, 25), "btnLoadLog",
-                        QStringLiteral("Read in log data from a previously saved file."));
+    btnClearLog =
+        button(this, Text::tr("Clear Log"), QRect(440, 64, 120, 25), "btnClearLog", Text::tr("Clear out the MIDI log"));
+    btnSaveLog = button(this, Text::tr("Save Log..."), QRect(440, 94, 120, 25), "btnSaveLog",
+                        Text::tr("Save the log data in a file"));
+    btnLoadLog = button(this, Text::tr("Recall Log..."), QRect(440, 124, 120, 25), "btnLoadLog",
+                        Text::tr("Read in log data from a previously saved file."));
 
     lblLogNotice = label(this, DiagnosticsFirmwareNotice(), QRect(440, 164, 420, 32), "lblLogNotice");
     lblLogNotice->setWordWrap(true);
@@ -98,7 +116,7 @@ TMidiLogPage::TMidiLogPage(IPrompter &prompter, QWidget *parent)
     log_->BufferFull = [this] {
         log_->FlushChanges();
         chkEnableLog->setChecked(false);
-        prompter_.Information(kFullText);
+        prompter_.Information(FullText());
     };
 }
 
@@ -129,7 +147,7 @@ void TMidiLogPage::showLost()
     if (lost == 0)
         return;
     lblLogLost->setText(
-        QStringLiteral("%1 reports from the MIDI Zembrik were lost while logging: events are missing from the log.")
+        Text::tr("%1 reports from the MIDI Zembrik were lost while logging: events are missing from the log.")
             .arg(lost));
     lblLogLost->show();
 }
@@ -164,27 +182,26 @@ void TMidiLogPage::btnClearLogClick()
 void TMidiLogPage::btnSaveLogClick()
 {
     chkEnableLog->setChecked(false);
-    const QString name = prompter_.SaveFileName(kSaveFilter, kSuffix);
+    const QString name = prompter_.SaveFileName(SaveFilter(), kSuffix);
     if (name.isEmpty())
         return;
     QString error;
     if (!SaveFileAtomically(name, log_->ToCsv(), &error))
-        prompter_.Error(
-            QStringLiteral("The log could not be saved in %1:\n%2\n\nAn existing file of that name is unchanged.")
-                .arg(name, error));
+        prompter_.Error(Text::tr("The log could not be saved in %1:\n%2\n\nAn existing file of that name is unchanged.")
+                            .arg(name, error));
 }
 
 void TMidiLogPage::btnLoadLogClick()
 {
     chkEnableLog->setChecked(false);
-    const QString name = prompter_.OpenFileName(kOpenFilter, kSuffix);
+    const QString name = prompter_.OpenFileName(OpenFilter(), kSuffix);
     if (name.isEmpty())
         return;
     // Read first: a file that cannot be read leaves the grid as it was.
     QByteArray bytes;
     QString why;
     if (ReadRegularFile(name, kMaxLogFileBytes, &bytes, &why) != TReadRefusal::None) {
-        prompter_.Error(QStringLiteral("The log could not be read:\n%1").arg(why));
+        prompter_.Error(Text::tr("The log could not be read:\n%1").arg(why));
         return;
     }
     log_->ClearLog();
@@ -197,18 +214,16 @@ QString TMidiLogPage::CutText(const QString &fileName, const TLogFileExtent &ext
 {
     QStringList parts;
     if (extent.lines > TMidiLog::kMaxRows)
-        parts << QStringLiteral("it has %1 lines, of which the first %2 were read")
-                     .arg(extent.lines)
-                     .arg(TMidiLog::kMaxRows);
+        parts << Text::tr("it has %1 lines, of which the first %2 were read").arg(extent.lines).arg(TMidiLog::kMaxRows);
     if (extent.widest > TMidiLog::kMaxColumns)
-        parts << QStringLiteral("a line has %1 fields, of which the first %2 were read")
+        parts << Text::tr("a line has %1 fields, of which the first %2 were read")
                      .arg(extent.widest)
                      .arg(TMidiLog::kMaxColumns);
     if (extent.cellsCut)
-        parts << QStringLiteral("fields longer than %1 characters were cut there").arg(TMidiLog::kMaxCellLength);
+        parts << Text::tr("fields longer than %1 characters were cut there").arg(TMidiLog::kMaxCellLength);
     if (parts.isEmpty())
         return {};
-    return QStringLiteral("%1 is larger than a MIDI log: %2.").arg(fileName, parts.join(QStringLiteral("; ")));
+    return Text::tr("%1 is larger than a MIDI log: %2.").arg(fileName, parts.join(QStringLiteral("; ")));
 }
 
 } // namespace zembrik

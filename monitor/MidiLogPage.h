@@ -53,9 +53,9 @@ public:
     QLabel *lblLogNotice = nullptr;
     QLabel *lblLogLost = nullptr;
 
-    static const QString kFullText;
-    static const QString kOpenFilter;
-    static const QString kSaveFilter;
+    static QString FullText();
+    static QString OpenFilter();
+    static QString SaveFilter();
     static const QString kSuffix;
     // A recalled log is read up to this size: the grid's 100,000 rows at
     // the few dozen bytes of a log line, with room to spare.

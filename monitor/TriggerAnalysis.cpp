@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace zembrik {
 
 namespace {
@@ -23,7 +25,8 @@ bool isOpenHiHat(int note)
 QString noteName(const QHash<int, QString> &names, int note)
 {
     const QString name = names.value(note);
-    return name.isEmpty() ? QStringLiteral("Note %1").arg(note) : QStringLiteral("%1 (%2)").arg(name).arg(note);
+    return name.isEmpty() ? QCoreApplication::translate("TriggerAnalysis", "Note %1").arg(note)
+                          : QStringLiteral("%1 (%2)").arg(name).arg(note);
 }
 
 QString velocities(int lo, int hi)
@@ -214,14 +217,15 @@ TTriggerReport TTriggerAnalysis::Report(const QHash<int, QString> &names) const
             const QString vel = velocities(f.minVelocity, f.maxVelocity);
             switch (f.kind) {
             case TTriggerFinding::CrossTalk:
-                f.text = QStringLiteral("%1 → %2: %3 of %4 hits, phantom velocity %5")
+                f.text = QCoreApplication::translate("TriggerAnalysis", "%1 → %2: %3 of %4 hits, phantom velocity %5")
                              .arg(noteName(names, f.source), noteName(names, f.phantom))
                              .arg(f.count)
                              .arg(f.sourceHits)
                              .arg(vel);
                 break;
             case TTriggerFinding::DoubleTrigger:
-                f.text = QStringLiteral("%1 double triggers: %2 of %3 hits, within %4 ms, phantom velocity %5")
+                f.text = QCoreApplication::translate(
+                             "TriggerAnalysis", "%1 double triggers: %2 of %3 hits, within %4 ms, phantom velocity %5")
                              .arg(noteName(names, f.source))
                              .arg(f.count)
                              .arg(f.sourceHits)
@@ -232,16 +236,19 @@ TTriggerReport TTriggerAnalysis::Report(const QHash<int, QString> &names) const
                     shortestRoll = g;
                 break;
             case TTriggerFinding::PedalChatter:
-                f.text = f.source < 0 ? QStringLiteral("%1 while the pedal is closed: %2 of %3 notes, velocity %4")
-                                            .arg(noteName(names, f.phantom))
-                                            .arg(f.count)
-                                            .arg(f.sourceHits)
-                                            .arg(vel)
-                                      : QStringLiteral("%1 → %2: %3 of %4 stomps, phantom velocity %5")
-                                            .arg(noteName(names, f.source), noteName(names, f.phantom))
-                                            .arg(f.count)
-                                            .arg(f.sourceHits)
-                                            .arg(vel);
+                f.text = f.source < 0
+                             ? QCoreApplication::translate("TriggerAnalysis",
+                                                           "%1 while the pedal is closed: %2 of %3 notes, velocity %4")
+                                   .arg(noteName(names, f.phantom))
+                                   .arg(f.count)
+                                   .arg(f.sourceHits)
+                                   .arg(vel)
+                             : QCoreApplication::translate("TriggerAnalysis",
+                                                           "%1 → %2: %3 of %4 stomps, phantom velocity %5")
+                                   .arg(noteName(names, f.source), noteName(names, f.phantom))
+                                   .arg(f.count)
+                                   .arg(f.sourceHits)
+                                   .arg(vel);
                 break;
             }
             r.findings.append(f);
@@ -264,7 +271,8 @@ TTriggerReport TTriggerAnalysis::Report(const QHash<int, QString> &names) const
         return n;
     }();
     if (phantoms == 0) {
-        r.proposal.velocityText = QStringLiteral("No soft phantom notes seen: the velocity threshold can stay.");
+        r.proposal.velocityText = QCoreApplication::translate(
+            "TriggerAnalysis", "No soft phantom notes seen: the velocity threshold can stay.");
     } else {
         int dropped = 0, lost = 0;
         std::optional<int> threshold;
@@ -278,22 +286,27 @@ TTriggerReport TTriggerAnalysis::Report(const QHash<int, QString> &names) const
         }
         const int t = threshold.value_or(128);
         if (t > options_.velocityMax || t < options_.velocityMin) {
-            r.proposal.velocityText = QStringLiteral("No velocity threshold the box can take drops the phantom notes.");
+            r.proposal.velocityText = QCoreApplication::translate(
+                "TriggerAnalysis", "No velocity threshold the box can take drops the phantom notes.");
         } else if (lost > (1.0 - options_.keepHits) * intendedCount_ + 1e-9) {
-            r.proposal.velocityText = QStringLiteral("No velocity threshold separates the phantom notes from your "
-                                                     "hits: %1 would also drop %2 of %3 intended hits.")
-                                          .arg(t)
-                                          .arg(lost)
-                                          .arg(intendedCount_);
+            r.proposal.velocityText =
+                QCoreApplication::translate("TriggerAnalysis",
+                                            "No velocity threshold separates the phantom notes from your "
+                                            "hits: %1 would also drop %2 of %3 intended hits.")
+                    .arg(t)
+                    .arg(lost)
+                    .arg(intendedCount_);
         } else {
             r.proposal.velocityThreshold = t;
-            r.proposal.velocityText = QStringLiteral("Velocity threshold %1 drops %2 of %3 phantom notes and keeps %4 "
-                                                     "of %5 intended hits.")
-                                          .arg(t)
-                                          .arg(dropped)
-                                          .arg(phantoms)
-                                          .arg(intendedCount_ - lost)
-                                          .arg(intendedCount_);
+            r.proposal.velocityText =
+                QCoreApplication::translate("TriggerAnalysis",
+                                            "Velocity threshold %1 drops %2 of %3 phantom notes and keeps %4 "
+                                            "of %5 intended hits.")
+                    .arg(t)
+                    .arg(dropped)
+                    .arg(phantoms)
+                    .arg(intendedCount_ - lost)
+                    .arg(intendedCount_);
         }
     }
 
@@ -302,23 +315,29 @@ TTriggerReport TTriggerAnalysis::Report(const QHash<int, QString> &names) const
     if (longestDouble == 0 && std::none_of(r.findings.begin(), r.findings.end(), [](const TTriggerFinding &f) {
             return f.kind == TTriggerFinding::DoubleTrigger;
         })) {
-        r.proposal.durationText = QStringLiteral("No double triggers seen: the note duration can stay.");
+        r.proposal.durationText =
+            QCoreApplication::translate("TriggerAnalysis", "No double triggers seen: the note duration can stay.");
     } else {
         const int step = std::max(options_.durationStepMs, 1);
         const int d = std::max((longestDouble / step + 1) * step, options_.durationMinMs);
         if (d > options_.durationMaxMs) {
             r.proposal.durationText =
-                QStringLiteral("Double triggers come up to %1 ms apart: longer than any note duration the box takes.")
+                QCoreApplication::translate(
+                    "TriggerAnalysis",
+                    "Double triggers come up to %1 ms apart: longer than any note duration the box takes.")
                     .arg(longestDouble);
         } else if (shortestRoll > 0 && d >= shortestRoll) {
-            r.proposal.durationText = QStringLiteral("No note duration separates the double triggers (up to %1 ms) "
-                                                     "from your fastest hits (%2 ms apart).")
-                                          .arg(longestDouble)
-                                          .arg(shortestRoll);
+            r.proposal.durationText =
+                QCoreApplication::translate("TriggerAnalysis",
+                                            "No note duration separates the double triggers (up to %1 ms) "
+                                            "from your fastest hits (%2 ms apart).")
+                    .arg(longestDouble)
+                    .arg(shortestRoll);
         } else {
             r.proposal.noteDurationMs = d;
             r.proposal.durationText =
-                QStringLiteral("Note duration %1 ms covers the double triggers (up to %2 ms apart).")
+                QCoreApplication::translate("TriggerAnalysis",
+                                            "Note duration %1 ms covers the double triggers (up to %2 ms apart).")
                     .arg(d)
                     .arg(longestDouble);
         }

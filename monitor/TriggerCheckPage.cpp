@@ -1,6 +1,7 @@
 #include "monitor/TriggerCheckPage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,6 +17,13 @@
 #include <cmath>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(TriggerCheckPage)
+};
+} // namespace
 
 namespace {
 
@@ -37,19 +45,19 @@ template <typename T> T *named(T *w, const char *name)
 TVelocityPicture::TVelocityPicture(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Velocities of the newest hits"));
+    setAccessibleName(Text::tr("Velocities of the newest hits"));
 }
 
 void TVelocityPicture::SetDots(const QList<TVelocityDot> &dots, int threshold)
 {
     dots_ = dots;
     threshold_ = threshold;
-    QString description = QStringLiteral("%1 hits").arg(dots.size());
+    QString description = Text::tr("%1 hits").arg(dots.size());
     const auto phantoms = std::count_if(dots.begin(), dots.end(), [](const TVelocityDot &d) { return d.phantom; });
     if (phantoms)
-        description += QStringLiteral(", %1 phantom").arg(phantoms);
+        description += Text::tr(", %1 phantom").arg(phantoms);
     if (threshold >= 0)
-        description += QStringLiteral(", threshold %1").arg(threshold);
+        description += Text::tr(", threshold %1").arg(threshold);
     setAccessibleDescription(description);
     update();
 }
@@ -76,8 +84,11 @@ void TVelocityPicture::paintEvent(QPaintEvent *)
     }
     // The legend, top right: what the colours and the line mean.
     {
-        const QString played = QStringLiteral("played"), phantom = QStringLiteral("phantom"),
-                      line = threshold_ >= 0 ? QStringLiteral("threshold %1").arg(threshold_) : QString();
+        const QString played = Text::tr("played", "legend of the velocity picture"),
+                      phantom = Text::tr("phantom", "legend of the velocity picture"),
+                      line = threshold_ >= 0
+                                 ? Text::tr("threshold %1", "legend of the velocity picture").arg(threshold_)
+                                 : QString();
         const int gap = fm.horizontalAdvance(QLatin1Char(' ')) * 2, mark = fm.height() / 2;
         int x = plot.right() - 6 - fm.horizontalAdvance(played) - fm.horizontalAdvance(phantom) - 2 * (mark + 4) - gap;
         if (!line.isEmpty())
@@ -122,36 +133,36 @@ TTriggerCheckPage::TTriggerCheckPage(QWidget *parent) : QWidget(parent), analysi
 {
     setObjectName(QStringLiteral("pageTriggerCheck"));
     auto *page = new QVBoxLayout(this);
-    lblTrigIntro = named(new QLabel(QStringLiteral("Play each pad of your kit a few times, as you would in a song. "
-                                                   "The check lists what the kit sends that you did not play: "
-                                                   "cross-talk, double triggers and hi-hat pedal chatter."),
+    lblTrigIntro = named(new QLabel(Text::tr("Play each pad of your kit a few times, as you would in a song. "
+                                             "The check lists what the kit sends that you did not play: "
+                                             "cross-talk, double triggers and hi-hat pedal chatter."),
                                     this),
                          "lblTrigIntro");
     lblTrigIntro->setWordWrap(true);
     page->addWidget(lblTrigIntro);
 
     auto *row = new QHBoxLayout;
-    btnTrigStart = named(new QPushButton(QStringLiteral("&Start"), this), "btnTrigStart");
-    btnTrigStart->setToolTip(QStringLiteral("Start or stop listening to the kit."));
-    btnTrigClear = named(new QPushButton(QStringLiteral("C&lear"), this), "btnTrigClear");
-    btnTrigClear->setToolTip(QStringLiteral("Forget what was played so far."));
+    btnTrigStart = named(new QPushButton(Text::tr("&Start"), this), "btnTrigStart");
+    btnTrigStart->setToolTip(Text::tr("Start or stop listening to the kit."));
+    btnTrigClear = named(new QPushButton(Text::tr("C&lear"), this), "btnTrigClear");
+    btnTrigClear->setToolTip(Text::tr("Forget what was played so far."));
     lblTrigCount = named(new QLabel(this), "lblTrigCount");
     row->addWidget(btnTrigStart);
     row->addWidget(btnTrigClear);
     row->addWidget(lblTrigCount, 1);
     page->addLayout(row);
 
-    auto *findingsCaption = new QLabel(QStringLiteral("&Findings, worst first:"), this);
+    auto *findingsCaption = new QLabel(Text::tr("&Findings, worst first:"), this);
     listTrigFindings = named(new QListWidget(this), "listTrigFindings");
-    listTrigFindings->setAccessibleName(QStringLiteral("Findings"));
+    listTrigFindings->setAccessibleName(Text::tr("Findings"));
     findingsCaption->setBuddy(listTrigFindings);
     page->addWidget(findingsCaption);
     page->addWidget(listTrigFindings, 1);
 
     auto *noteRow = new QHBoxLayout;
-    auto *noteCaption = new QLabel(QStringLiteral("Velocities of &note:"), this);
+    auto *noteCaption = new QLabel(Text::tr("Velocities of &note:"), this);
     cbTrigNote = named(new QComboBox(this), "cbTrigNote");
-    cbTrigNote->setAccessibleName(QStringLiteral("Note"));
+    cbTrigNote->setAccessibleName(Text::tr("Note"));
     cbTrigNote->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     noteCaption->setBuddy(cbTrigNote);
     noteRow->addWidget(noteCaption);
@@ -164,12 +175,12 @@ TTriggerCheckPage::TTriggerCheckPage(QWidget *parent) : QWidget(parent), analysi
     auto *proposals = new QGridLayout;
     lblTrigVelocity = named(new QLabel(this), "lblTrigVelocity");
     lblTrigVelocity->setWordWrap(true);
-    btnTrigApplyVelocity = named(new QPushButton(QStringLiteral("&Apply Threshold"), this), "btnTrigApplyVelocity");
-    btnTrigApplyVelocity->setToolTip(QStringLiteral("Set the proposed velocity threshold on the Settings page."));
+    btnTrigApplyVelocity = named(new QPushButton(Text::tr("&Apply Threshold"), this), "btnTrigApplyVelocity");
+    btnTrigApplyVelocity->setToolTip(Text::tr("Set the proposed velocity threshold on the Settings page."));
     lblTrigDuration = named(new QLabel(this), "lblTrigDuration");
     lblTrigDuration->setWordWrap(true);
-    btnTrigApplyDuration = named(new QPushButton(QStringLiteral("Apply &Duration"), this), "btnTrigApplyDuration");
-    btnTrigApplyDuration->setToolTip(QStringLiteral("Set the proposed note duration on the Settings page."));
+    btnTrigApplyDuration = named(new QPushButton(Text::tr("Apply &Duration"), this), "btnTrigApplyDuration");
+    btnTrigApplyDuration->setToolTip(Text::tr("Set the proposed note duration on the Settings page."));
     proposals->addWidget(lblTrigVelocity, 0, 0);
     proposals->addWidget(btnTrigApplyVelocity, 0, 1, Qt::AlignTop);
     proposals->addWidget(lblTrigDuration, 1, 0);
@@ -220,7 +231,7 @@ void TTriggerCheckPage::setChecking(bool on)
         refresh_->start();
     else
         refresh_->stop();
-    btnTrigStart->setText(on ? QStringLiteral("&Stop") : QStringLiteral("&Start"));
+    btnTrigStart->setText(on ? Text::tr("&Stop") : Text::tr("&Start"));
     updateControls();
 }
 
@@ -297,13 +308,13 @@ void TTriggerCheckPage::Refresh()
     dirty_ = false;
     report_ = analysis_.Report(names_);
     lblTrigCount->setText(
-        QStringLiteral("%1 hits played, %2 phantom notes").arg(report_.intendedHits).arg(report_.phantomNotes));
+        Text::tr("%1 hits played, %2 phantom notes").arg(report_.intendedHits).arg(report_.phantomNotes));
     QStringList texts;
     for (const TTriggerFinding &f : report_.findings)
         texts << f.text;
     if (texts.isEmpty())
-        texts << (report_.intendedHits > 0 ? QStringLiteral("Nothing found: every note was one you played.")
-                                           : QStringLiteral("Nothing played yet."));
+        texts << (report_.intendedHits > 0 ? Text::tr("Nothing found: every note was one you played.")
+                                           : Text::tr("Nothing played yet."));
     QStringList shown;
     for (int i = 0; i < listTrigFindings->count(); ++i)
         shown << listTrigFindings->item(i)->text();
@@ -333,12 +344,11 @@ void TTriggerCheckPage::Refresh()
     }
     showNote();
 
-    lblTrigVelocity->setText(QStringLiteral("<b>Velocity threshold:</b> ") +
-                             report_.proposal.velocityText.toHtmlEscaped() +
+    lblTrigVelocity->setText(Text::tr("<b>Velocity threshold:</b> ") + report_.proposal.velocityText.toHtmlEscaped() +
                              (report_.proposal.velocityThreshold && !hasVelocity_
-                                  ? QStringLiteral(" (Only the MIDI Zembrik KQ has a velocity threshold.)")
+                                  ? Text::tr(" (Only the MIDI Zembrik KQ has a velocity threshold.)")
                                   : QString()));
-    lblTrigDuration->setText(QStringLiteral("<b>Note duration:</b> ") + report_.proposal.durationText.toHtmlEscaped());
+    lblTrigDuration->setText(Text::tr("<b>Note duration:</b> ") + report_.proposal.durationText.toHtmlEscaped());
     updateControls();
 }
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace zembrik {
 
 TSettingsBox SettingsBoxOf(TDeviceLink &link, const TConnection &connection)
@@ -113,8 +115,11 @@ TSettingsEngine::TRead TSettingsEngine::Read(TSetting s)
 
 QString TSettingsEngine::NoValueText(TSetting s)
 {
-    static const char *const kNames[] = {"note duration", "velocity threshold", "hi-hat pedal threshold"};
-    return QStringLiteral("ERROR reading the %1 from MIDI Zembrik").arg(QLatin1String(kNames[s]));
+    static const char *const kTexts[] = {
+        QT_TRANSLATE_NOOP("SettingsEngine", "ERROR reading the note duration from MIDI Zembrik"),
+        QT_TRANSLATE_NOOP("SettingsEngine", "ERROR reading the velocity threshold from MIDI Zembrik"),
+        QT_TRANSLATE_NOOP("SettingsEngine", "ERROR reading the hi-hat pedal threshold from MIDI Zembrik")};
+    return QCoreApplication::translate("SettingsEngine", kTexts[s]);
 }
 
 } // namespace zembrik

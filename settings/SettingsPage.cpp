@@ -9,6 +9,7 @@
 #include "shell/WidgetBuild.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QScopeGuard>
@@ -17,6 +18,13 @@
 #include <cmath>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SettingsPage)
+};
+} // namespace
 
 using namespace build;
 
@@ -37,7 +45,7 @@ TValueEdit *valueEditor(QWidget *parent, const char *name, const TEditorDesign &
 {
     auto *e = named(new TValueEdit(parent), name);
     e->setGeometry(at.x(), at.y(), kEditorWidth, kEditorHeight);
-    e->SetCaption(QString::fromUtf8(d.caption));
+    e->SetCaption(Text::tr(d.caption));
     e->SetDecimalPlaces(0);
     e->SetMax(d.max);
     e->SetMin(d.min);
@@ -48,7 +56,7 @@ TValueEdit *valueEditor(QWidget *parent, const char *name, const TEditorDesign &
     e->SetBarTrackColor(kRampEnd);
     e->SetShowUnits(d.units != nullptr);
     if (d.units)
-        e->SetUnitsString(QString::fromUtf8(d.units));
+        e->SetUnitsString(Text::tr(d.units));
     e->SetValue(d.value);
     e->setAutoFillBackground(true);
     e->setBackgroundRole(QPalette::Base);
@@ -107,12 +115,18 @@ TSettingsPage::TSettingsPage(TDeviceLink &link, const TConnection &connection, Q
 
 void TSettingsPage::BuildLayout()
 {
-    veditDuration = valueEditor(this, "veditDuration", {"MIDI Note Duration:", 10, 120, 10, 50, "millisecs"}, {8, 8});
+    veditDuration = valueEditor(this, "veditDuration",
+                                {QT_TRANSLATE_NOOP("SettingsPage", "MIDI Note Duration:"), 10, 120, 10, 50,
+                                 QT_TRANSLATE_NOOP("SettingsPage", "millisecs")},
+                                {8, 8});
     pnlVelocity = named(new QFrame(this), "pnlVelocity");
-    veditVelocity = valueEditor(pnlVelocity, "veditVelocity", {"Velocity Threshold:", 0, 127, 1, 16, nullptr}, {8, 0});
+    veditVelocity =
+        valueEditor(pnlVelocity, "veditVelocity",
+                    {QT_TRANSLATE_NOOP("SettingsPage", "Velocity Threshold:"), 0, 127, 1, 16, nullptr}, {8, 0});
     pnlHiHatThreshold = named(new QFrame(this), "pnlHiHatThreshold");
-    veditHiHatThreshold = valueEditor(pnlHiHatThreshold, "veditHiHatThreshold",
-                                      {"Hi Hat Pedal Threshold:", 0, 127, 1, 127, nullptr}, {6, 6});
+    veditHiHatThreshold =
+        valueEditor(pnlHiHatThreshold, "veditHiHatThreshold",
+                    {QT_TRANSLATE_NOOP("SettingsPage", "Hi Hat Pedal Threshold:"), 0, 127, 1, 127, nullptr}, {6, 6});
     // One width for the three editors, wide enough that caption, number
     // and units fit in the window's font.
     int width = kEditorWidth;
@@ -122,45 +136,46 @@ void TSettingsPage::BuildLayout()
         e->resize(width, kEditorHeight);
     const int hintLeft = 8 + width + 16;
 
-    lblDefaultDuration = grayHint(this, QStringLiteral("(Typically 30-50ms)"), {hintLeft, 11}, "lblDefaultDuration");
+    lblDefaultDuration = grayHint(this, Text::tr("(Typically 30-50ms)"), {hintLeft, 11}, "lblDefaultDuration");
     JvHTLabel1 = explanation(this,
-                             {QStringLiteral("The <b>MIDI Note Duration</b> tells the MIDI Zembrik how"),
-                              QStringLiteral("long to activate an output when a MIDI note is received."),
-                              QStringLiteral("If you are having trouble with dropped or missing notes in a"),
-                              QStringLiteral("game, try adjusting this value.")},
+                             Text::tr("The <b>MIDI Note Duration</b> tells the MIDI Zembrik how<br>"
+                                      "long to activate an output when a MIDI note is received.<br>"
+                                      "If you are having trouble with dropped or missing notes in a<br>"
+                                      "game, try adjusting this value.")
+                                 .split(QStringLiteral("<br>")),
                              {8, bottomOf(veditDuration) + 6}, "JvHTLabel1");
 
-    lblDefaultVel = grayHint(pnlVelocity, QStringLiteral("(Factory default is 0)"), {hintLeft, 3}, "lblDefaultVel");
-    lblVelocity =
-        explanation(pnlVelocity,
-                    {QStringLiteral("The <b>Velocity Threshold</b> sets the minimum MIDI note"),
-                     QStringLiteral("velocity (the velocity is a measure of how hard the drum pad is hit)."),
-                     QStringLiteral("If you are having problem with cross-talk between pads, try increasing"),
-                     QStringLiteral("this value. The MIDI Zembrik will ignore any notes below this velocity.")},
-                    {8, bottomOf(veditVelocity) + 6}, "lblVelocity");
+    lblDefaultVel = grayHint(pnlVelocity, Text::tr("(Factory default is 0)"), {hintLeft, 3}, "lblDefaultVel");
+    lblVelocity = explanation(pnlVelocity,
+                              Text::tr("The <b>Velocity Threshold</b> sets the minimum MIDI note<br>"
+                                       "velocity (the velocity is a measure of how hard the drum pad is hit).<br>"
+                                       "If you are having problem with cross-talk between pads, try increasing<br>"
+                                       "this value. The MIDI Zembrik will ignore any notes below this velocity.")
+                                  .split(QStringLiteral("<br>")),
+                              {8, bottomOf(veditVelocity) + 6}, "lblVelocity");
     pnlVelocity->setGeometry(0, bottomOf(JvHTLabel1) + 14,
                              std::max(lblVelocity->width(), hintLeft + lblDefaultVel->width()) + 16,
                              bottomOf(lblVelocity) + 4);
     pnlVelocity->hide();
 
     pnlHiHatThreshold->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pnlHiHatThreshold->setAccessibleName(QStringLiteral("Hi Hat Pedal Threshold"));
-    pnlVelocity->setAccessibleName(QStringLiteral("Velocity Threshold"));
+    pnlHiHatThreshold->setAccessibleName(Text::tr("Hi Hat Pedal Threshold"));
+    pnlVelocity->setAccessibleName(Text::tr("Velocity Threshold"));
     pnlHiHatThreshold->setLineWidth(1);
     veditHiHatThreshold->SetEnabled(false);
-    chkEnableHiHatThresh =
-        named(new TClickCheckBox(QStringLiteral("Enabled"), pnlHiHatThreshold), "chkEnableHiHatThresh");
-    chkEnableHiHatThresh->setToolTip(QStringLiteral("Check this box to enable the Hi Hat Pedal Threshold"));
+    chkEnableHiHatThresh = named(new TClickCheckBox(Text::tr("Enabled"), pnlHiHatThreshold), "chkEnableHiHatThresh");
+    chkEnableHiHatThresh->setToolTip(Text::tr("Check this box to enable the Hi Hat Pedal Threshold"));
     chkEnableHiHatThresh->adjustSize();
     chkEnableHiHatThresh->move(hintLeft - 2, 6);
     JvHTLabel2 = explanation(pnlHiHatThreshold,
-                             {QStringLiteral("The <b>Hi Hat Pedal Threshold</b> sets the point at which the Hi Hat is"),
-                              QStringLiteral("considered \"open\". If a Hi Hat open note (note 26 or 46) is recieved,"),
-                              QStringLiteral("but the Hi Hat Pedal has not been released past this threshold, then"),
-                              QStringLiteral("the MIDI Zembrik treats it as if a Hi Hat closed note (note 44) was"),
-                              QStringLiteral("recieved instead."),
-                              QStringLiteral("The pedal postion goes from 0 (all the way up), to 127 (pressed all the"),
-                              QStringLiteral("way down).")},
+                             Text::tr("The <b>Hi Hat Pedal Threshold</b> sets the point at which the Hi Hat is<br>"
+                                      "considered \"open\". If a Hi Hat open note (note 26 or 46) is recieved,<br>"
+                                      "but the Hi Hat Pedal has not been released past this threshold, then<br>"
+                                      "the MIDI Zembrik treats it as if a Hi Hat closed note (note 44) was<br>"
+                                      "recieved instead.<br>"
+                                      "The pedal postion goes from 0 (all the way up), to 127 (pressed all the<br>"
+                                      "way down).")
+                                 .split(QStringLiteral("<br>")),
                              {6, bottomOf(veditHiHatThreshold) + 6}, "JvHTLabel2");
     // Placed below the velocity panel, whether that shows or not.
     pnlHiHatThreshold->setGeometry(

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -32,6 +33,13 @@
 #include <QVBoxLayout>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MainLayout)
+};
+} // namespace
 
 using namespace build;
 
@@ -69,12 +77,12 @@ void TformMain::BuildLayout()
     tabLog = named(new QWidget, "tabLog");
     tabTest = named(new QWidget, "tabTest");
     tabTrigger = named(new QWidget, "tabTrigger");
-    pgMain->addTab(tabMap, QStringLiteral("MIDI Note Map"));
-    pgMain->addTab(tabSettings, QStringLiteral("Settings"));
-    pgMain->addTab(tabDiagnostics, QStringLiteral("Diagnostics"));
-    pgMain->addTab(tabLog, QStringLiteral("MIDI Logging"));
-    pgMain->addTab(tabTest, QStringLiteral("Drum Test"));
-    pgMain->addTab(tabTrigger, QStringLiteral("Trigger Check"));
+    pgMain->addTab(tabMap, Text::tr("MIDI Note Map"));
+    pgMain->addTab(tabSettings, Text::tr("Settings"));
+    pgMain->addTab(tabDiagnostics, Text::tr("Diagnostics"));
+    pgMain->addTab(tabLog, Text::tr("MIDI Logging"));
+    pgMain->addTab(tabTest, Text::tr("Drum Test"));
+    pgMain->addTab(tabTrigger, Text::tr("Trigger Check"));
 
     BuildMapPage();
     BuildMonitorPages();
@@ -106,7 +114,7 @@ void TformMain::BuildLayout()
 
 void TformMain::BuildInfoStrip(QWidget *client)
 {
-    grpInfo = named(new QGroupBox(QStringLiteral("Info"), client), "grpInfo");
+    grpInfo = named(new QGroupBox(Text::tr("Info"), client), "grpInfo");
     // Wide enough for the longest value in the desktop's sans-serif.
     grpInfo->setGeometry(4, 4, 338, 83);
     SetTag(grpInfo, 0);
@@ -120,8 +128,8 @@ void TformMain::BuildInfoStrip(QWidget *client)
     imgModelSecond->setAccessibleName(ModelNames[1]);
     imgModelSecond->hide();
 
-    const QString captions[] = {QStringLiteral("Status:"), QStringLiteral("Firmware Version:"),
-                                QStringLiteral("Game Mode:"), QStringLiteral("Console:")};
+    const QString captions[] = {Text::tr("Status:"), Text::tr("Firmware Version:"), Text::tr("Game Mode:"),
+                                Text::tr("Console:")};
     QLabel **values[] = {&lblConnected, &lblFirmware, &lblGameMode, &lblConsole};
     const char *names[] = {"lblConnected", "lblFirmware", "lblGameMode", "lblConsole"};
     for (int i = 0; i < 4; ++i) {
@@ -130,14 +138,14 @@ void TformMain::BuildInfoStrip(QWidget *client)
         *values[i] = label(grpInfo, QStringLiteral("?.?"), QRect(188, y, 146, 15), names[i]);
         (*values[i])->setFont(bold(font()));
     }
-    lblConnected->setText(QStringLiteral(" NOT CONNECTED"));
+    lblConnected->setText(Text::tr(" NOT CONNECTED"));
     lblConnected->setStyleSheet(textColour(lblConnected, QColor(255, 0, 0), true));
 
     lblHelp = label(client,
-                    QStringLiteral("Make sure the MIDI Zembrik is attached to<br>"
-                                   "a USB port on the PC and that the System<br>"
-                                   "Mode Switch on the back of the MIDI Zembrik<br>"
-                                   "is in the <B>PS3</B> position (doesn't apply for the KQ)."),
+                    Text::tr("Make sure the MIDI Zembrik is attached to<br>"
+                             "a USB port on the PC and that the System<br>"
+                             "Mode Switch on the back of the MIDI Zembrik<br>"
+                             "is in the <B>PS3</B> position (doesn't apply for the KQ)."),
                     QRect(348, 14, 376, 64), "lblHelp");
     lblHelp->setTextFormat(Qt::RichText);
     lblHelp->setAlignment(Qt::AlignCenter);
@@ -147,7 +155,7 @@ void TformMain::BuildInfoStrip(QWidget *client)
     imgLogo->move(729, 14);
     imgLogo->setCursor(Qt::PointingHandCursor);
     imgLogo->setToolTip(kMakerAddress);
-    imgLogo->setAccessibleName(QStringLiteral("MIDI Zembrik web site"));
+    imgLogo->setAccessibleName(Text::tr("MIDI Zembrik web site"));
     connect(imgLogo, &TImage::Clicked, this, &TformMain::imgLogoClick);
 }
 
@@ -195,26 +203,26 @@ void TformMain::BuildMenus()
 {
     QMenuBar *MainMenu = menuBar();
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    QMenu *file = MainMenu->addMenu(QStringLiteral("File"));
-    Recall1 = named(file->addAction(QStringLiteral("Recall..")), "Recall1");
-    Save1 = named(file->addAction(QStringLiteral("Save..")), "Save1");
+    QMenu *file = MainMenu->addMenu(Text::tr("File"));
+    Recall1 = named(file->addAction(Text::tr("Recall..")), "Recall1");
+    Save1 = named(file->addAction(Text::tr("Save..")), "Save1");
     file->addSeparator();
     backupMenu = new TBackupMenu(file, this);
     file->addSeparator();
-    Exit1 = named(file->addAction(QStringLiteral("E&xit")), "Exit1");
+    Exit1 = named(file->addAction(Text::tr("E&xit")), "Exit1");
     connect(Recall1, &QAction::triggered, this, &TformMain::btnRecallClick);
     connect(Save1, &QAction::triggered, this, &TformMain::btnSaveClick);
     connect(Exit1, &QAction::triggered, this, &TformMain::Exit1Click);
 
-    QMenu *edit = named(MainMenu->addMenu(QStringLiteral("Edit")), "menuEdit1");
+    QMenu *edit = named(MainMenu->addMenu(Text::tr("Edit")), "menuEdit1");
     mapUndo = new TMapUndo(editor_, this);
     edit->addActions({mapUndo->UndoAction, mapUndo->RedoAction});
 
-    menuView1 = named(MainMenu->addMenu(QStringLiteral("View")), "menuView1");
-    QMenu *gameMode = menuView1->addMenu(QStringLiteral("Game Mode"));
+    menuView1 = named(MainMenu->addMenu(Text::tr("View")), "menuView1");
+    QMenu *gameMode = menuView1->addMenu(Text::tr("Game Mode"));
     gameModeGroup_ = new QActionGroup(this);
-    miRockBand1 = named(gameMode->addAction(QStringLiteral("Rock Band")), "miRockBand1");
-    miGuitarHero1 = named(gameMode->addAction(QStringLiteral("Guitar Hero")), "miGuitarHero1");
+    miRockBand1 = named(gameMode->addAction(Text::tr("Rock Band")), "miRockBand1");
+    miGuitarHero1 = named(gameMode->addAction(Text::tr("Guitar Hero")), "miGuitarHero1");
     for (QAction *a : {miRockBand1, miGuitarHero1}) {
         a->setCheckable(true);
         gameModeGroup_->addAction(a);
@@ -222,8 +230,8 @@ void TformMain::BuildMenus()
     }
     miRockBand1->setChecked(true);
 
-    QMenu *help = MainMenu->addMenu(QStringLiteral("Help"));
-    About1 = named(help->addAction(QStringLiteral("About")), "About1");
+    QMenu *help = MainMenu->addMenu(Text::tr("Help"));
+    About1 = named(help->addAction(Text::tr("About")), "About1");
     connect(About1, &QAction::triggered, this, &TformMain::About1Click);
 }
 

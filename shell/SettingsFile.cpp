@@ -2,12 +2,20 @@
 
 #include "charts/NoteCharts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 #include <algorithm>
 
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+};
+} // namespace
 
 namespace {
 
@@ -43,15 +51,13 @@ QString chartMessage(const QString &fileName, const TChartCut &cut)
 {
     QStringList parts;
     if (cut.droppedEntries > 0)
-        parts << QStringLiteral("%1 entries beyond the first %2 were left out")
-                     .arg(cut.droppedEntries)
-                     .arg(kMaxChartEntries);
+        parts << Text::tr("%1 entries beyond the first %2 were left out").arg(cut.droppedEntries).arg(kMaxChartEntries);
     if (cut.shortenedItems > 0)
-        parts << QStringLiteral("%1 entries longer than %2 characters were shortened")
+        parts << Text::tr("%1 entries longer than %2 characters were shortened")
                      .arg(cut.shortenedItems)
                      .arg(kMaxChartItemLength);
-    return QStringLiteral("The custom note chart in the settings file %1 is larger than a chart can be: %2. "
-                          "The chart is kept without them.")
+    return Text::tr("The custom note chart in the settings file %1 is larger than a chart can be: %2. "
+                    "The chart is kept without them.")
         .arg(QDir::toNativeSeparators(fileName), parts.join(QStringLiteral("; ")));
 }
 
@@ -69,8 +75,8 @@ TSettingsFile::TSettingsFile(const QString &fileName) : store_(QStringLiteral("C
     if (!store_.SetAsidePath().isEmpty() || !store_.RecoveryMessage().isEmpty()) {
         recovery_ = store_.RecoveryMessage();
         if (recovery_.isEmpty())
-            recovery_ = QStringLiteral("The settings file %1 could not be read and has been moved to the trash "
-                                       "(%2). The program starts with its default settings.")
+            recovery_ = Text::tr("The settings file %1 could not be read and has been moved to the trash "
+                                 "(%2). The program starts with its default settings.")
                             .arg(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(store_.SetAsidePath()));
     }
 }

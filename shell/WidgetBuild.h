@@ -28,6 +28,18 @@ inline QLabel *label(QWidget *parent, const QString &text, const QRect &r, const
     return l;
 }
 
+// A label whose text is wider than the label, as a longer translation can
+// be, gets a slightly smaller font, down to three quarters of its own.
+inline void fitFont(QLabel *l)
+{
+    QFont f = l->font();
+    const qreal smallest = f.pointSizeF() * 0.75;
+    while (l->sizeHint().width() > l->width() && f.pointSizeF() - 0.5 >= smallest) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        l->setFont(f);
+    }
+}
+
 inline QPushButton *button(QWidget *parent, const QString &text, const QRect &r, const char *name,
                            const QString &hint = {})
 {

@@ -5,7 +5,16 @@
 #include <cstdio>
 #include <exception>
 
+#include <QCoreApplication>
+
 namespace zembrik {
+
+namespace {
+// The translation context of this file's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ZembrikApplication)
+};
+} // namespace
 
 TZembrikApplication::TZembrikApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -19,7 +28,7 @@ bool TZembrikApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &e) {
         report(QString::fromUtf8(e.what()));
     } catch (...) {
-        report(QStringLiteral("An unknown error occurred."));
+        report(Text::tr("An unknown error occurred."));
     }
     return false;
 }

@@ -4,6 +4,7 @@
 // the front.
 #include "Modules/Main.h"
 #include "device/HidrawPlatform.h"
+#include "i18n/Translations.h"
 #include "shell/Prompter.h"
 #include "shell/SingleWindow.h"
 #include "shell/ZembrikApplication.h"
@@ -15,11 +16,14 @@ using namespace zembrik;
 int main(int argc, char **argv)
 {
     TZembrikApplication app(argc, argv);
+    LoadTranslations();
     QApplication::setApplicationDisplayName(kApplicationTitle);
     QGuiApplication::setDesktopFileName(QStringLiteral("midizembrik-setup"));
     TSingleWindow single;
     if (single.Claim() == TSingleWindow::Start::Raised) {
-        std::fprintf(stderr, "MIDI Zembrik Setup is already running: its window was brought to the front.\n");
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "main", "MIDI Zembrik Setup is already running: its window was brought to the front.")));
         return 0;
     }
 

@@ -111,11 +111,11 @@ private slots:
             rig.transfer.WriteMaps(maps, 2, 8, 10);
         } catch (const ETransferError &e) {
             thrown = true;
-            QCOMPARE(e.message(), kWriteErrorText);
+            QCOMPARE(e.message(), WriteErrorText());
         }
         QVERIFY(thrown);
         QVERIFY(!rig.transfer.Running());
-        QCOMPARE(rig.statuses.last(), kWriteErrorText);
+        QCOMPARE(rig.statuses.last(), WriteErrorText());
         // A later command finds only these in front of it.
         const auto sent = CommandsBeforeMarker(rig.h.link.CurrentDevice, rig.box);
         QVERIFY(sent);

@@ -220,7 +220,7 @@ private slots:
             events.push_back({0x09, static_cast<quint8>(i % 128)});
         rig.box->feedMidi(events);
         QVERIFY(LinkHarness::waitFor([&] { return !rig.prompter.infos.isEmpty(); }));
-        QCOMPARE(rig.prompter.infos, QStringList{TMidiLogPage::kFullText});
+        QCOMPARE(rig.prompter.infos, QStringList{TMidiLogPage::FullText()});
         QVERIFY(!f.logPage->chkEnableLog->isChecked());
         QVERIFY(rig.lastLogCommandWas(0));
         QCOMPARE(rig.log().CurrentRow(), 198);
