@@ -6,7 +6,6 @@
 #include "Modules/ValueEditFrame.h"
 #include "charts/ChartPanel.h"
 #include "charts/ChartWidgets.h"
-#include "charts/NoteCharts.h"
 #include "maps/BackupMenu.h"
 #include "maps/LearnControl.h"
 #include "maps/MapFile.h"
@@ -18,9 +17,9 @@
 #include "monitor/MidiLog.h"
 #include "monitor/MidiLogPage.h"
 #include "monitor/TriggerCheckPage.h"
-#include "settings/DeviceSettings.h"
 #include "settings/SettingsPage.h"
 #include "shell/Controls.h"
+#include "shell/InfoStrip.h"
 #include "shell/Prompter.h"
 #include "shell/WidgetBuild.h"
 #include "shell/WindowSettings.h"
@@ -41,10 +40,6 @@
 namespace zembrik {
 
 namespace {
-const QColor kConnectedGreen(0, 128, 0);
-const QColor kRed(255, 0, 0);
-const QColor kSilver(192, 192, 192);
-
 const char *const kRemovedText = QT_TRANSLATE_NOOP("zembrik::TformMain", "MIDI Zembrik removed without saving map!");
 } // namespace
 
@@ -67,27 +62,17 @@ TformMain::TformMain(IHidPlatform *platform, IPrompter &prompter, QWidget *paren
 
     BuildLayout();
     connect(&link_, &TDeviceLink::ReportReceived, this, &TformMain::HIDControllerDeviceData);
-    connect(logPage, &TMidiLogPage::BoxLogging, this, [this](bool on) {
-        TCommandReply r;
-        link_.SendCommand(cmd::SetMidiLog(on), r); // the reply is not used
-    });
+    connect(logPage, &TMidiLogPage::BoxLogging, this, &TformMain::setBoxLogging);
     logPage->DroppedReports = [this] { return link_.CurrentDevice ? link_.CurrentDevice->DroppedReports() : 0; };
     connect(testPage, &TDrumTestPage::MapChosen, this, &TformMain::rgrpMapClick);
-    connect(triggerPage, &TTriggerCheckPage::BoxLogging, this, [this](bool on) {
-        TCommandReply r;
-        link_.SendCommand(cmd::SetMidiLog(on), r); // the reply is not used
-    });
+    connect(triggerPage, &TTriggerCheckPage::BoxLogging, this, &TformMain::setBoxLogging);
+    connect(&connection_, &TConnection::IdentityChanged, triggerPage, &TTriggerCheckPage::SetBox);
     // A proposal goes through the Settings page's own editor and handler.
     connect(triggerPage, &TTriggerCheckPage::ApplyVelocityThreshold, this,
             [this](int v) { pageSettings->veditVelocity->SetValue(v); });
     connect(triggerPage, &TTriggerCheckPage::ApplyNoteDuration, this,
             [this](int ms) { pageSettings->veditDuration->SetValue(ms); });
-    {
-        QHash<int, QString> names;
-        for (const TChartEntry &e : NoteCharts().first().entries)
-            names.insert(e.note, e.description);
-        triggerPage->SetNoteNames(names);
-    }
+    triggerPage->NoteDurationMs = [this] { return int(pageSettings->veditDuration->Value()); };
     connect(pgMain, &QTabWidget::currentChanged, this, &TformMain::pgMainChange);
     timerDiagnostics = new QTimer(this);
     timerDiagnostics->setObjectName(QStringLiteral("timerDiagnostics"));
@@ -134,8 +119,6 @@ void TformMain::FormCreate()
     editor_.ClearMaps(-1);
     SetMapStatus(0);
     apstoreMainXML_ = std::make_unique<TWindowSettings>(*this);
-    SetTaggedText(lblHelp, lblHelp->text());
-    helpText_ = lblHelp->text();
     formEditNoteChart = new TformEditNoteChart(prompter_, this);
     charts->SetChartEditor(formEditNoteChart);
 }
@@ -256,14 +239,11 @@ void TformMain::ShowGameMode(const QString &text)
 
 void TformMain::ShowConnectionState(bool connected)
 {
-    lblConnected->setText(connected ? tr(" CONNECTED") : tr(" NOT CONNECTED"));
-    lblConnected->setStyleSheet(build::textColour(lblConnected, connected ? kConnectedGreen : kRed, true));
-    lblHelp->setStyleSheet(build::textColour(lblHelp, connected ? kSilver : kRed));
+    infoStrip_->ShowConnected(connected);
     mapPage->btnUpload->setEnabled(connected && !mapSession_.Running());
     mapPage->btnDownload->setEnabled(connected && !mapSession_.Running());
     // A box greeted again has been told nothing of learning: it ends.
     connected ? learnControl->End() : learnControl->Forget();
-    showTriggerFacts();
     learnControl->SetAvailable(connected && FirmwareSupports(ffMidiLog) && !mapSession_.Running());
     if (connected)
         lastAccessError_.clear();
@@ -283,16 +263,11 @@ void TformMain::ShowAccessError(const QString &error)
 // which, until it lets the box go (the connection routine then greets it).
 void TformMain::ShowBoxInUse(const QString &holder)
 {
-    if (holder.isEmpty()) {
-        lblHelp->setText(helpText_);
-        if (statusText_.startsWith(BoxInUseText(QString())))
-            ShowStatus(QString());
-        return;
-    }
-    const QString text = BoxInUseText(holder);
-    lblHelp->setText(text.toHtmlEscaped() +
-                     tr("<br>Close that program or let it finish:<br>the box is greeted when it is free."));
-    ShowStatus(text);
+    infoStrip_->ShowHolder(holder);
+    if (!holder.isEmpty())
+        ShowStatus(BoxInUseText(holder));
+    else if (statusText_.startsWith(BoxInUseText(QString())))
+        ShowStatus(QString());
 }
 
 void TformMain::WarnRemoval()
@@ -360,11 +335,6 @@ void TformMain::SelectMap(int map)
     editor_.SelectMap(map);
 }
 
-void TformMain::SelectMapOnBox(int map)
-{
-    mapSession_.Transfer().SelectMapOnBox(map);
-}
-
 void TformMain::SetMapStatus(quint8 s)
 {
     editor_.SetMapStatus(s);
@@ -417,8 +387,6 @@ void TformMain::pgMainChange(int)
     if (shownPage_ == tabTrigger && page != tabTrigger)
         triggerPage->Stop();
     shownPage_ = page;
-    if (page == tabTrigger)
-        showTriggerFacts();
     if (page == tabLog)
         tabLogShow();
     else if (page == tabTest)
@@ -427,10 +395,11 @@ void TformMain::pgMainChange(int)
         tabDiagnosticsShow();
 }
 
-void TformMain::showTriggerFacts()
+// The log page and the trigger check switch the box's logging.
+void TformMain::setBoxLogging(bool on)
 {
-    triggerPage->SetBoxFacts(Connected(), FirmwareSupports(ffMidiLog), settings::HasVelocityThreshold(connection_),
-                             int(pageSettings->veditDuration->Value()));
+    TCommandReply r;
+    link_.SendCommand(cmd::SetMidiLog(on), r); // the reply is not used
 }
 
 void TformMain::tabLogShow()
@@ -497,19 +466,12 @@ void TformMain::transferRunning(bool running)
     mapUndo->SetEnabled(!running);
     learnControl->SetAvailable(!running && Connected() && FirmwareSupports(ffMidiLog));
     if (running)
-        transferFocus_ = QApplication::focusWidget();
+        busy_.SetBusy(true); // keeps the focus before the pages lose it
     pgMain->setEnabled(!running);
     mapPage->btnUpload->setEnabled(!running && Connected());
     mapPage->btnDownload->setEnabled(!running && Connected());
-    if (running) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        return;
-    }
-    QApplication::restoreOverrideCursor();
-    // The focus goes back where it was, so a keyboard user carries on.
-    if (transferFocus_ && !QApplication::focusWidget() && transferFocus_->isEnabled() && transferFocus_->isVisible())
-        transferFocus_->setFocus(Qt::OtherFocusReason);
-    transferFocus_ = nullptr;
+    if (!running)
+        busy_.SetBusy(false);
 }
 
 void TformMain::btnGetMapClick()

@@ -21,9 +21,9 @@
 #include "maps/MapSession.h"
 #include "maps/NoteMaps.h"
 #include "monitor/MidiLearn.h"
+#include "shell/WidgetBuild.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <memory>
 
@@ -53,6 +53,7 @@ class TTriggerCheckPage;
 class TDiagnosticsPage;
 class TformEditNoteChart;
 class TWindowSettings;
+class TInfoStrip;
 class TMapUndo;
 class TBackupMenu;
 class TLearnControl;
@@ -94,7 +95,6 @@ public:
     // The editor's engine; the map page's grid mirrors it.
     TMapEditor &Editor() { return editor_; }
     const TMapEditor &Editor() const { return editor_; }
-    void SelectMapOnBox(int map);
     void ClearLog();
 
     bool Connected() const { return connection_.Connected(); }
@@ -184,7 +184,6 @@ public slots:
     void btnRecallClick();
     void RecallBackup(const QString &path);
     void pgMainChange(int index);
-    void showTriggerFacts();
     void tabLogShow();
     void tabLogHide();
     void tabTestShow();
@@ -208,11 +207,9 @@ private:
     void FormShow();
     bool FormCloseQuery();
     void FormClose();
-    void setTransferActionsEnabled(bool enabled);
     void transferRunning(bool running);
-    // The control that had the focus when a transfer disabled the pages; it
-    // gets it back at the end, so a keyboard user carries on where they were.
-    QPointer<QWidget> transferFocus_;
+    void setBoxLogging(bool on);
+    build::TBusyWindow busy_; // while a transfer runs
     bool mayOverwriteChanges();
     void RecallMapFile(const QString &name);
 
@@ -231,8 +228,8 @@ private:
     QWidget *shownPage_ = nullptr;
     bool exitNow_ = false;
     QString lastAccessError_;
-    QString helpText_; // lblHelp's own text, shown again once the box is free
     QString statusText_;
+    std::unique_ptr<TInfoStrip> infoStrip_;
     std::unique_ptr<TWindowSettings> apstoreMainXML_;
     bool settingsSaved_ = false;
 };

@@ -239,6 +239,19 @@ struct TBox {
     int ActiveMap() const { return view.CurrentMap(); }
 };
 
+struct TLogStream {
+    enum class End { None, Stopped, ReaderGone, Removed };
+    QEventLoop loop;
+    End end = End::None;
+    std::function<void()> started; // once logging is on
+    void Stop(End why)
+    {
+        if (end == End::None)
+            end = why;
+        loop.quit();
+    }
+};
+
 class TRun {
 public:
     TRun(QTextStream &out, QTextStream &err, const TCliOptions &options) : out(out), err(err), options(options) {}
@@ -269,6 +282,11 @@ public:
     int set(const TArgs &a);
     int log(const TArgs &a);
     int check(const TArgs &a);
+    // The box's log stream for one command: logging switched on, each
+    // report handed to onReport until the stream is stopped (Ctrl+C, the
+    // command's own end) or the box goes, then atEnd, and logging off.
+    int streamLog(TLogStream &stream, const std::function<void(const TJvHidReport &)> &onReport,
+                  const std::function<void()> &atEnd = {});
 
     QTextStream &out;
     QTextStream &err;
@@ -288,6 +306,7 @@ private:
     // The box stopped answering: it is left with its active map, and the
     // exit status says why.
     int transferFailed(const ETransferError &e);
+    int getFromBox(TMapFileResult &kept);
     void endProgress();
     QString progressText_;
     bool progressShown_ = false;
@@ -463,6 +482,21 @@ int TRun::info(const TArgs &a)
 
 // --- Maps ----------------------------------------------------------------------------------
 
+// Every map from the box into the editor, with its backup (kept says how
+// that went); 0, or the exit status when the box went or stopped answering.
+int TRun::getFromBox(TMapFileResult &kept)
+{
+    if (!box->connection.Connected())
+        return fail(Text::tr(kRemovedText));
+    try {
+        kept = maps->GetFromBox();
+    } catch (const ETransferError &e) {
+        return transferFailed(e);
+    }
+    endProgress();
+    return 0;
+}
+
 int TRun::getMap(const TArgs &a)
 {
     if (a.positional.size() != 1)
@@ -474,14 +508,8 @@ int TRun::getMap(const TArgs &a)
         return rc;
     openMaps();
     TMapFileResult kept;
-    if (!box->connection.Connected())
-        return fail(Text::tr(kRemovedText));
-    try {
-        kept = maps->GetFromBox();
-    } catch (const ETransferError &e) {
-        return transferFailed(e);
-    }
-    endProgress();
+    if (int rc = getFromBox(kept))
+        return rc;
     if (!kept.ok)
         err << kProgram << ": " << Text::tr("warning: %1").arg(kept.error) << Qt::endl;
     // Saved as the box holds them: nothing is compacted on the way.
@@ -530,14 +558,8 @@ int TRun::storeMap(const TArgs &a)
     // no store without a way back.  It is also what an older single-map
     // file leaves in the other map, as in the window after a get.
     TMapFileResult kept;
-    if (!box->connection.Connected())
-        return fail(Text::tr(kRemovedText));
-    try {
-        kept = maps->GetFromBox();
-    } catch (const ETransferError &e) {
-        return transferFailed(e);
-    }
-    endProgress();
+    if (int rc = getFromBox(kept))
+        return rc;
     if (!kept.ok)
         return fail(Text::tr("the maps on the box could not be backed up (%1); nothing was stored").arg(kept.error));
     err << Text::tr("The maps the box held are kept in %1").arg(maps->LastBackup()) << Qt::endl;
@@ -798,14 +820,9 @@ int TRun::log(const TArgs &a)
     std::unique_ptr<ILogDecoder> decoder =
         std::make_unique<TMidiLogDecoder>(!a.options.contains(QStringLiteral("--show-note-off")));
 
-    enum class End { None, Stopped, ReaderGone, Removed };
-    End end = End::None;
-    QEventLoop loop;
-    auto stop = [&](End why) {
-        if (end == End::None)
-            end = why;
-        loop.quit();
-    };
+    TLogStream stream;
+    using End = TLogStream::End;
+    const End &end = stream.end;
     int events = 0;
     auto print = [&](const std::vector<TLogRow> &rows) {
         for (const TLogRow &row : rows) {
@@ -814,11 +831,11 @@ int TRun::log(const TArgs &a)
             out << (csv ? LogCsvLine(row.Cells()) : LogRowText(row) + QLatin1Char('\n'));
             out.flush();
             if (out.status() != QTextStream::Ok) {
-                stop(End::ReaderGone);
+                stream.Stop(End::ReaderGone);
                 return;
             }
             if (limit >= 0 && ++events >= limit)
-                stop(End::Stopped);
+                stream.Stop(End::Stopped);
         }
     };
 
@@ -827,37 +844,50 @@ int TRun::log(const TArgs &a)
                 : LogHeadingText() + QLatin1Char('\n'));
     out.flush();
 
+    QTimer pipeWatch;
+    if (options.outFd >= 0) {
+        struct stat st = {};
+        if (::fstat(options.outFd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
+            QObject::connect(&pipeWatch, &QTimer::timeout, &stream.loop, [&] {
+                if (readerGone(options.outFd))
+                    stream.Stop(End::ReaderGone);
+            });
+            pipeWatch.start(200);
+        }
+    }
+
+    return streamLog(
+        stream, [&](const TJvHidReport &r) { print(decoder->ProcessLogReport(r.Data, r.Size, r.ReadAtNs / 1000000)); },
+        [&] {
+            pipeWatch.stop();
+            if (end != End::ReaderGone && end != End::Removed)
+                print(decoder->Finish());
+        });
+}
+
+int TRun::streamLog(TLogStream &stream, const std::function<void(const TJvHidReport &)> &onReport,
+                    const std::function<void()> &atEnd)
+{
     bool logging = false;
     const QMetaObject::Connection reports =
-        QObject::connect(&box->link, &TDeviceLink::ReportReceived, &loop, [&](const TJvHidReport &r) {
-            if (logging && end == End::None)
-                print(decoder->ProcessLogReport(r.Data, r.Size, r.ReadAtNs / 1000000));
+        QObject::connect(&box->link, &TDeviceLink::ReportReceived, &stream.loop, [&](const TJvHidReport &r) {
+            if (logging && stream.end == TLogStream::End::None)
+                onReport(r);
         });
-    QObject::connect(&box->link, &TDeviceLink::Removal, &loop, [&] {
+    QObject::connect(&box->link, &TDeviceLink::Removal, &stream.loop, [&] {
         // The connection routine has run by the time this is queued through.
-        QTimer::singleShot(0, &loop, [&] {
+        QTimer::singleShot(0, &stream.loop, [&] {
             if (!box->connection.Connected() || !box->link.CurrentDevice)
-                stop(End::Removed);
+                stream.Stop(TLogStream::End::Removed);
         });
     });
     std::unique_ptr<TStopSignals> stopSignals;
     if (options.handleSignals) {
         stopSignals = std::make_unique<TStopSignals>();
         if (QSocketNotifier *n = stopSignals->Notifier())
-            QObject::connect(n, &QSocketNotifier::activated, &loop, [&] { stop(End::Stopped); });
+            QObject::connect(n, &QSocketNotifier::activated, &stream.loop,
+                             [&] { stream.Stop(TLogStream::End::Stopped); });
     }
-    QTimer pipeWatch;
-    if (options.outFd >= 0) {
-        struct stat st = {};
-        if (::fstat(options.outFd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
-            QObject::connect(&pipeWatch, &QTimer::timeout, &loop, [&] {
-                if (readerGone(options.outFd))
-                    stop(End::ReaderGone);
-            });
-            pipeWatch.start(200);
-        }
-    }
-
     TCommandReply reply;
     logging = true;
     if (!send(cmd::SetMidiLog(true), reply)) {
@@ -865,14 +895,15 @@ int TRun::log(const TArgs &a)
         send(cmd::SetMidiLog(false), reply);
         return noReply(Text::tr("command 0x0b, logging on"));
     }
-    if (end == End::None)
-        loop.exec();
-    pipeWatch.stop();
-    if (end != End::ReaderGone && end != End::Removed)
-        print(decoder->Finish());
+    if (stream.started)
+        stream.started();
+    if (stream.end == TLogStream::End::None)
+        stream.loop.exec();
+    if (atEnd)
+        atEnd();
     logging = false;
     QObject::disconnect(reports);
-    if (end == End::Removed)
+    if (stream.end == TLogStream::End::Removed)
         return fail(Text::tr(kRemovedText));
     if (!send(cmd::SetMidiLog(false), reply))
         return noReply(Text::tr("command 0x0b, logging off"));
@@ -900,7 +931,8 @@ int TRun::check(const TArgs &a)
     const TConnection &c = box->connection;
     TTriggerOptions o;
     // A repeat within the box's note duration is what a double trigger is.
-    if (const std::optional<int> ms = settings::ReadNoteDuration(box->link, c))
+    if (const std::optional<int> ms =
+            TSettingsEngine(SettingsBoxOf(box->link, c)).Read(TSettingsEngine::Duration).value)
         o.doubleWindowMs = *ms;
     QHash<int, QString> names;
     {
@@ -914,53 +946,24 @@ int TRun::check(const TArgs &a)
 
     TTriggerReader reader;
     TTriggerAnalysis analysis(o);
-    bool removed = false;
-    QEventLoop loop;
     QList<TTriggerEvent> events;
-    bool logging = false;
-    const QMetaObject::Connection reports =
-        QObject::connect(&box->link, &TDeviceLink::ReportReceived, &loop, [&](const TJvHidReport &r) {
-            if (!logging)
-                return;
-            const std::optional<TLogReport> report = TLogReport::Parse(r.Data, r.Size);
-            if (!report)
-                return;
-            events.clear();
-            reader.Feed(*report, r.ReadAtNs, events);
-            for (const TTriggerEvent &e : events)
-                analysis.Add(e);
-        });
-    QObject::connect(&box->link, &TDeviceLink::Removal, &loop, [&] {
-        QTimer::singleShot(0, &loop, [&] {
-            if (!box->connection.Connected() || !box->link.CurrentDevice) {
-                removed = true;
-                loop.quit();
-            }
-        });
+    TLogStream stream;
+    QTimer::singleShot(seconds * 1000, &stream.loop, [&] { stream.Stop(TLogStream::End::Stopped); });
+    stream.started = [&] {
+        err << Text::tr("Listening for %1 s: play each pad a few times, as you would in a song.").arg(seconds)
+            << Qt::endl;
+    };
+    const int rc = streamLog(stream, [&](const TJvHidReport &r) {
+        const std::optional<TLogReport> report = TLogReport::Parse(r.Data, r.Size);
+        if (!report)
+            return;
+        events.clear();
+        reader.Feed(*report, r.ReadAtNs, events);
+        for (const TTriggerEvent &e : events)
+            analysis.Add(e);
     });
-    std::unique_ptr<TStopSignals> stopSignals;
-    if (options.handleSignals) {
-        stopSignals = std::make_unique<TStopSignals>();
-        if (QSocketNotifier *n = stopSignals->Notifier())
-            QObject::connect(n, &QSocketNotifier::activated, &loop, [&] { loop.quit(); });
-    }
-    QTimer::singleShot(seconds * 1000, &loop, [&] { loop.quit(); });
-
-    TCommandReply reply;
-    logging = true;
-    if (!send(cmd::SetMidiLog(true), reply)) {
-        logging = false;
-        send(cmd::SetMidiLog(false), reply);
-        return noReply(Text::tr("command 0x0b, logging on"));
-    }
-    err << Text::tr("Listening for %1 s: play each pad a few times, as you would in a song.").arg(seconds) << Qt::endl;
-    loop.exec();
-    logging = false;
-    QObject::disconnect(reports);
-    if (removed)
-        return fail(Text::tr(kRemovedText));
-    if (!send(cmd::SetMidiLog(false), reply))
-        return noReply(Text::tr("command 0x0b, logging off"));
+    if (rc != kExitOk)
+        return rc;
 
     const bool hasVelocity = settings::HasVelocityThreshold(c);
     std::optional<TEnglishTexts> english;

@@ -29,12 +29,6 @@ TBackupMenu::TBackupMenu(QMenu *menu, QObject *parent) : QObject(parent)
     fill();
 }
 
-QString TBackupMenu::Keep(const TNoteMaps &maps, const TMapLayout &layout, TBackupDirection direction)
-{
-    const TMapFileResult r = backups_.Write(maps, layout, direction);
-    return r.ok ? QString() : Text::tr("The backup of the maps could not be written: %1").arg(r.error);
-}
-
 void TBackupMenu::fill()
 {
     RecentMenu->clear();

@@ -22,8 +22,6 @@ public:
     // Adds the submenu and the folder action to menu.
     TBackupMenu(QMenu *menu, QObject *parent = nullptr);
     TMapBackups &Backups() { return backups_; }
-    // Keeps the maps; an empty text, or what went wrong for the status bar.
-    QString Keep(const TNoteMaps &maps, const TMapLayout &layout, TBackupDirection direction);
 
     QMenu *RecentMenu = nullptr;
     QAction *OpenFolderAction = nullptr;

@@ -1,5 +1,9 @@
 #include "monitor/TriggerCheckPage.h"
 
+#include "charts/NoteCharts.h"
+#include "device/Connection.h"
+#include "settings/DeviceSettings.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -132,6 +136,8 @@ void TVelocityPicture::paintEvent(QPaintEvent *)
 TTriggerCheckPage::TTriggerCheckPage(QWidget *parent) : QWidget(parent), analysis_(options_)
 {
     setObjectName(QStringLiteral("pageTriggerCheck"));
+    for (const TChartEntry &e : NoteCharts().first().entries)
+        names_.insert(e.note, e.description);
     auto *page = new QVBoxLayout(this);
     lblTrigIntro = named(new QLabel(Text::tr("Play each pad of your kit a few times, as you would in a song. "
                                              "The check lists what the kit sends that you did not play: "
@@ -211,14 +217,26 @@ void TTriggerCheckPage::SetBoxFacts(bool connected, bool hasLog, bool hasVelocit
     connected_ = connected;
     hasLog_ = hasLog;
     hasVelocity_ = hasVelocity;
-    if (noteDurationMs > 0 && noteDurationMs != options_.doubleWindowMs && !checking_) {
-        options_.doubleWindowMs = noteDurationMs;
-        analysis_ = TTriggerAnalysis(options_);
-        report_ = {};
-    }
+    useNoteDuration(noteDurationMs);
     if (!connected_)
         Forget();
     updateControls();
+}
+
+void TTriggerCheckPage::SetBox(const TBoxIdentity &box)
+{
+    SetBoxFacts(box.connected, box.Supports(ffMidiLog), settings::HasVelocityThreshold(box));
+}
+
+// A double trigger is a repeat within the note duration: a new duration
+// starts the analysis afresh (never in the middle of a check).
+void TTriggerCheckPage::useNoteDuration(int ms)
+{
+    if (ms <= 0 || ms == options_.doubleWindowMs || checking_)
+        return;
+    options_.doubleWindowMs = ms;
+    analysis_ = TTriggerAnalysis(options_);
+    report_ = {};
 }
 
 void TTriggerCheckPage::setChecking(bool on)
@@ -243,6 +261,8 @@ void TTriggerCheckPage::btnTrigStartClick()
     }
     if (!connected_ || !hasLog_)
         return;
+    if (NoteDurationMs)
+        useNoteDuration(NoteDurationMs());
     setChecking(true);
     emit BoxLogging(true);
 }

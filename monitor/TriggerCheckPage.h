@@ -17,6 +17,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -24,6 +26,8 @@ class QPushButton;
 class QTimer;
 
 namespace zembrik {
+
+struct TBoxIdentity;
 
 // The velocities of a note's newest hits as dots over time, phantoms in
 // their own colour, with a threshold drawn across: what lies below the line
@@ -51,10 +55,16 @@ public:
     explicit TTriggerCheckPage(QWidget *parent = nullptr);
 
     bool Checking() const { return checking_; }
-    // Whether the box's model has a velocity threshold; the note duration
-    // and its range (the box's, for the double-trigger window).
-    void SetBoxFacts(bool connected, bool hasLog, bool hasVelocity, int noteDurationMs);
-    // Names of notes for the findings (a chart's entries).
+    // What the page needs of the box: connected, with a MIDI log, with a
+    // velocity threshold (the second model), and its note duration (the
+    // double-trigger window; 0: unknown).
+    void SetBoxFacts(bool connected, bool hasLog, bool hasVelocity, int noteDurationMs = 0);
+    // The same from the box's identity, as the connection publishes it.
+    void SetBox(const TBoxIdentity &box);
+    // The box's note duration as the "Settings" page shows it, asked when
+    // a check starts.
+    std::function<int()> NoteDurationMs;
+    // Names of notes for the findings; the "Generic Drums" chart's at first.
     void SetNoteNames(const QHash<int, QString> &names) { names_ = names; }
 
     // One input report: 64 data bytes, read at readAtNs (monotonic).
@@ -96,6 +106,7 @@ signals:
 
 private:
     void setChecking(bool on);
+    void useNoteDuration(int ms);
     void updateControls();
     void showNote();
 

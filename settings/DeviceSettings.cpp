@@ -2,7 +2,6 @@
 
 #include "Modules/ValueEditModel.h"
 #include "device/Connection.h"
-#include "device/DeviceLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,15 +16,6 @@ double held(double v, const TSettingRange &r)
     return std::clamp(v, r.min, r.max);
 }
 
-std::optional<int> read(TDeviceLink &link, const TConnection &connection, const TCommand &c)
-{
-    if (!connection.Connected())
-        return std::nullopt;
-    TCommandReply r;
-    if (!link.SendCommand(c, r))
-        return std::nullopt;
-    return r.First;
-}
 } // namespace
 
 TCommand NoteDurationCommand(double milliseconds)
@@ -55,36 +45,24 @@ TCommand HiHatThresholdCommand(int thresholdByte)
     return cmd::SetHiHatThreshold(static_cast<quint8>(std::clamp(thresholdByte, 0, 255)));
 }
 
+bool HasVelocityThreshold(const TBoxIdentity &box)
+{
+    return box.model == 1;
+}
+
+bool HasHiHatThreshold(const TBoxIdentity &box)
+{
+    return box.Supports(ffHiHatThreshold);
+}
+
 bool HasVelocityThreshold(const TConnection &connection)
 {
-    return connection.Model() == 1;
+    return HasVelocityThreshold(connection.Identity());
 }
 
 bool HasHiHatThreshold(const TConnection &connection)
 {
-    return connection.Supports(ffHiHatThreshold);
-}
-
-std::optional<int> ReadNoteDuration(TDeviceLink &link, const TConnection &connection)
-{
-    const std::optional<int> units = read(link, connection, cmd::GetNoteDuration());
-    if (!units)
-        return std::nullopt;
-    return *units * 10;
-}
-
-std::optional<int> ReadVelocityThreshold(TDeviceLink &link, const TConnection &connection)
-{
-    if (!HasVelocityThreshold(connection))
-        return std::nullopt;
-    return read(link, connection, cmd::GetVelocityThreshold());
-}
-
-std::optional<int> ReadHiHatThreshold(TDeviceLink &link, const TConnection &connection)
-{
-    if (!HasHiHatThreshold(connection))
-        return std::nullopt;
-    return read(link, connection, cmd::GetHiHatThreshold());
+    return HasHiHatThreshold(connection.Identity());
 }
 
 } // namespace zembrik::settings

@@ -11,12 +11,10 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace zembrik {
 
 class TConnection;
-class TDeviceLink;
+struct TBoxIdentity;
 
 namespace settings {
 
@@ -44,16 +42,12 @@ int HiHatThresholdByte(double threshold);
 TCommand HiHatThresholdCommand(int thresholdByte);
 
 // What the box has.  The velocity threshold is the second model's; the
-// hi-hat threshold needs newer firmware.
+// hi-hat threshold needs newer firmware.  Reading the settings back is
+// TSettingsEngine's.
+bool HasVelocityThreshold(const TBoxIdentity &box);
+bool HasHiHatThreshold(const TBoxIdentity &box);
 bool HasVelocityThreshold(const TConnection &connection);
 bool HasHiHatThreshold(const TConnection &connection);
-
-// Reads from the box; nothing when the box is not connected, lacks the
-// setting or gave no reply.
-std::optional<int> ReadNoteDuration(TDeviceLink &link, const TConnection &connection); // ms
-std::optional<int> ReadVelocityThreshold(TDeviceLink &link, const TConnection &connection);
-// 0..127, or kHiHatOff.
-std::optional<int> ReadHiHatThreshold(TDeviceLink &link, const TConnection &connection);
 
 } // namespace settings
 } // namespace zembrik

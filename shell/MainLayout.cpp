@@ -17,6 +17,7 @@
 #include "settings/SettingsPage.h"
 #include "shell/Accessible.h"
 #include "shell/Controls.h"
+#include "shell/InfoStrip.h"
 #include "shell/WidgetBuild.h"
 #include "shell/WindowFonts.h"
 
@@ -114,48 +115,16 @@ void TformMain::BuildLayout()
 
 void TformMain::BuildInfoStrip(QWidget *client)
 {
-    grpInfo = named(new QGroupBox(Text::tr("Info"), client), "grpInfo");
-    // Wide enough for the longest value in the desktop's sans-serif.
-    grpInfo->setGeometry(4, 4, 338, 83);
-    SetTag(grpInfo, 0);
-    imgModelBase =
-        named(new TImage(QStringLiteral(":/zembrik/model-base.svg"), QSize(72, 55), grpInfo), "imgModelBase");
-    imgModelBase->move(6, 20);
-    imgModelBase->setAccessibleName(ModelNames[0]);
-    imgModelSecond =
-        named(new TImage(QStringLiteral(":/zembrik/model-kq.svg"), QSize(65, 70), grpInfo), "imgModelSecond");
-    imgModelSecond->move(10, 11);
-    imgModelSecond->setAccessibleName(ModelNames[1]);
-    imgModelSecond->hide();
-
-    const QString captions[] = {Text::tr("Status:"), Text::tr("Firmware Version:"), Text::tr("Game Mode:"),
-                                Text::tr("Console:")};
-    QLabel **values[] = {&lblConnected, &lblFirmware, &lblGameMode, &lblConsole};
-    const char *names[] = {"lblConnected", "lblFirmware", "lblGameMode", "lblConsole"};
-    for (int i = 0; i < 4; ++i) {
-        const int y = 17 + 16 * i;
-        label(grpInfo, captions[i], QRect(86, y, 100, 15));
-        *values[i] = label(grpInfo, QStringLiteral("?.?"), QRect(188, y, 146, 15), names[i]);
-        (*values[i])->setFont(bold(font()));
-    }
-    lblConnected->setText(Text::tr(" NOT CONNECTED"));
-    lblConnected->setStyleSheet(textColour(lblConnected, QColor(255, 0, 0), true));
-
-    lblHelp = label(client,
-                    Text::tr("Make sure the MIDI Zembrik is attached to<br>"
-                             "a USB port on the PC and that the System<br>"
-                             "Mode Switch on the back of the MIDI Zembrik<br>"
-                             "is in the <B>PS3</B> position (doesn't apply for the KQ)."),
-                    QRect(348, 14, 376, 64), "lblHelp");
-    lblHelp->setTextFormat(Qt::RichText);
-    lblHelp->setAlignment(Qt::AlignCenter);
-    lblHelp->setStyleSheet(textColour(lblHelp, QColor(255, 0, 0)));
-
-    imgLogo = named(new TImage(QStringLiteral(":/zembrik/logo.svg"), QSize(143, 63), client), "imgLogo");
-    imgLogo->move(729, 14);
-    imgLogo->setCursor(Qt::PointingHandCursor);
-    imgLogo->setToolTip(kMakerAddress);
-    imgLogo->setAccessibleName(Text::tr("MIDI Zembrik web site"));
+    infoStrip_ = std::make_unique<TInfoStrip>(client);
+    grpInfo = infoStrip_->grpInfo;
+    imgModelBase = infoStrip_->imgModelBase;
+    imgModelSecond = infoStrip_->imgModelSecond;
+    lblConnected = infoStrip_->lblConnected;
+    lblFirmware = infoStrip_->lblFirmware;
+    lblGameMode = infoStrip_->lblGameMode;
+    lblConsole = infoStrip_->lblConsole;
+    lblHelp = infoStrip_->lblHelp;
+    imgLogo = infoStrip_->imgLogo;
     connect(imgLogo, &TImage::Clicked, this, &TformMain::imgLogoClick);
 }
 

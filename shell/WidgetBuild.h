@@ -3,9 +3,11 @@
 // a bold font.  Positions are pixels of the parent, as on a designed form.
 #pragma once
 
+#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 
@@ -100,5 +102,27 @@ inline QFont bold(QFont f)
     f.setBold(true);
     return f;
 }
+
+// While the window is busy (a transfer has disabled its pages): the wait
+// cursor, and the control that had the focus, which gets it back at the
+// end so that a keyboard user carries on where they were.
+class TBusyWindow {
+public:
+    void SetBusy(bool busy)
+    {
+        if (busy) {
+            focus_ = QApplication::focusWidget();
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            return;
+        }
+        QApplication::restoreOverrideCursor();
+        if (focus_ && !QApplication::focusWidget() && focus_->isEnabled() && focus_->isVisible())
+            focus_->setFocus(Qt::OtherFocusReason);
+        focus_ = nullptr;
+    }
+
+private:
+    QPointer<QWidget> focus_;
+};
 
 } // namespace zembrik::build

@@ -31,10 +31,6 @@
         <translation>Sicherungsordner öffnen</translation>
     </message>
     <message>
-        <source>The backup of the maps could not be written: %1</source>
-        <translation>Die Sicherung der Maps konnte nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
         <source>(none yet)</source>
         <translation>(noch keine)</translation>
     </message>

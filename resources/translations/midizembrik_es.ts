@@ -31,10 +31,6 @@
         <translation>Abrir carpeta de copias</translation>
     </message>
     <message>
-        <source>The backup of the maps could not be written: %1</source>
-        <translation>No se pudo escribir la copia de seguridad de los mapas: %1</translation>
-    </message>
-    <message>
         <source>(none yet)</source>
         <translation>(ninguna todavía)</translation>
     </message>

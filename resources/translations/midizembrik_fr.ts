@@ -31,10 +31,6 @@
         <translation>Ouvrir le dossier des sauvegardes</translation>
     </message>
     <message>
-        <source>The backup of the maps could not be written: %1</source>
-        <translation>Impossible d&apos;écrire la sauvegarde des maps : %1</translation>
-    </message>
-    <message>
         <source>(none yet)</source>
         <translation>(aucune pour l&apos;instant)</translation>
     </message>

@@ -31,10 +31,6 @@
         <translation>バックアップフォルダーを開く</translation>
     </message>
     <message>
-        <source>The backup of the maps could not be written: %1</source>
-        <translation>マップのバックアップを書き込めませんでした: %1</translation>
-    </message>
-    <message>
         <source>(none yet)</source>
         <translation>(まだありません)</translation>
     </message>

@@ -31,10 +31,6 @@
         <translation>Abrir pasta de backups</translation>
     </message>
     <message>
-        <source>The backup of the maps could not be written: %1</source>
-        <translation>Não foi possível gravar o backup dos mapas: %1</translation>
-    </message>
-    <message>
         <source>(none yet)</source>
         <translation>(nenhum ainda)</translation>
     </message>
